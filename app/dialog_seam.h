@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// The one test seam for dialogs and boxes: while a Script lives, the functions of dialogs.h
+// take their answers from it and record every box instead of showing anything.
+namespace app::seam {
+
+enum class BoxKind { information, error, warning };
+
+struct Box {
+    BoxKind kind;
+    QString title;
+    QString message;
+    bool operator==(const Box&) const = default;
+};
+
+struct FileDialog {
+    QString title;
+    QString filters;
+    QString folder;
+    bool multiple;
+};
+
+class Script {
+  public:
+    Script();
+    ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    // Queued answers, taken in order; an unanswered dialog is cancelled.
+    void answer_file(const QString& path) { file_answers.push_back(path); }
+    void answer_files(const QStringList& paths) { files_answers.push_back(paths); }
+    void answer_colour(const QString& colour) { colour_answers.push_back(colour); }
+
+    // Runs while each box is up, so a test can look at the window at that moment.
+    std::function<void(const Box&)> on_box;
+
+    std::vector<Box> boxes;
+    std::vector<FileDialog> file_dialogs;
+    int colour_dialogs = 0;
+
+    std::deque<QString> file_answers;
+    std::deque<QStringList> files_answers;
+    std::deque<QString> colour_answers;
+};
+
+// The script in force, or nullptr when real dialogs are shown.
+Script* active_script();
+
+} // namespace app::seam

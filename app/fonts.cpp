@@ -1,0 +1,26 @@
+#include "app/fonts.h"
+
+namespace app {
+
+namespace {
+
+QFont make_font(const QString& family, int points, bool bold, bool italic = false,
+                bool underlined = false) {
+    QFont font(family, points, bold ? QFont::Bold : QFont::Normal, italic);
+    font.setUnderline(underlined);
+    return font;
+}
+
+} // namespace
+
+void create_fonts() {
+    headfont = make_font("Trebuchet MS", 18, true, false, true);
+    subheadfont = make_font("Century Gothic", 10, true);
+    bodyfont = make_font("Century Gothic", 11, true);
+    textfont = make_font("Century Gothic", 11, false);
+    smallfont = make_font("Century Gothic", 8, false);
+    slantfont = make_font("Century Gothic", 10, false, true);
+    brandfont = make_font("Segoe UI", 11, true);
+}
+
+} // namespace app

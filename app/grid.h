@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+namespace app {
+
+// The side of its grid cell a widget sticks to; centred when it names none.
+enum class Stick { centre, left, right };
+
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    int row_span = 1;
+    int column_span = 1;
+    int pad_x = 0; // added on both sides, outside the widget
+    int pad_y = 0;
+    Stick stick = Stick::centre;
+};
+
+// Places `widget` on its parent frame's grid, creating the grid on first use. The grid keeps
+// its natural size at the frame's top left, and empty rows take no space.
+void grid(QWidget* widget, const GridCell& cell);
+
+} // namespace app

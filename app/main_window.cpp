@@ -1,0 +1,130 @@
+#include "app/main_window.h"
+
+#include "app/fonts.h"
+#include "app/frames.h"
+#include "app/last_directory.h"
+#include "app/named_colours.h"
+#include "app/select_file_button.h"
+#include "app/widgets.h"
+#include "pages/delete_pages.h"
+#include "pages/merge.h"
+#include "pages/replace_pages.h"
+#include "protect/multiple_files.h"
+#include "protect/single_file.h"
+#include "split/reduce_size.h"
+#include "split/split_pdf.h"
+#include "tables/extract_tables.h"
+#include "watermark/watermark_multiple.h"
+#include "watermark/watermark_pages.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace app {
+
+namespace {
+
+QPixmap read_picture(const QString& file_name) {
+    QImageReader reader(file_name);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw StartupError(("Cannot read " + file_name + ": " + reader.errorString()).toStdString());
+    return QPixmap::fromImage(image);
+}
+
+void create_window() {
+    root = new QWidget;
+    root->resize(1000, 550);
+    root->setMaximumSize(1200, 500);
+    root->setMinimumSize(1200, 500);
+    root->setWindowIcon(QIcon(read_picture("p.ico")));
+    root->setWindowTitle("PDF Utility - Glorvane2025 - V8.0");
+    new QVBoxLayout(root);
+}
+
+void style_notebook() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    pdf_tab->setStyleSheet(
+        "QTabBar::tab { font-family: \"URW Gothic L\"; font-size: 10pt; font-weight: bold;"
+        " background: #c4f5ff; padding: 4px 10px; border: 1px solid #a0a0a0; }"
+        "QTabBar::tab:selected { background: #fcffc4; }");
+}
+
+void create_notebook() {
+    pdf_tab = new QTabWidget(root);
+    style_notebook();
+    root->layout()->addWidget(pdf_tab);
+    root->layout()->setAlignment(pdf_tab, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QWidget* add_frame(const QString& caption) {
+    auto* frame = new QWidget;
+    pdf_tab->addTab(frame, caption);
+    return frame;
+}
+
+void create_frames() {
+    single_file_frame = add_frame("Encrypt Single File");
+    multiple_file_frame = add_frame("Encrypt Multiple Files");
+    merge_file_frame = add_frame("Merge PDFs");
+    delete_pages_frame = add_frame("Delete Pages");
+    replace_pages_frame = add_frame("Replace Pages");
+    watermark_pages_frame = add_frame("Watermark Pages");
+    watermark_mult_pages_frame = add_frame("Watermark Multiple");
+    split_pages_frame = add_frame("Split PDF");
+    reduce_file_size_frame = add_frame("Reduce PDF Size");
+    extract_table_frame = add_frame("Extract Tables");
+}
+
+void add_footer_line(const QString& text, const QFont& font, const QString& colour) {
+    auto* line = make_label(root, text, font, colour);
+    root->layout()->addWidget(line);
+    root->layout()->setAlignment(line, Qt::AlignHCenter);
+}
+
+void create_footer() {
+    add_footer_line("The utility always creates a new file so the original file is secured, "
+                    "however it is still advised to save the copy of original file first.",
+                    brandfont, "black");
+    add_footer_line("Glorvane2025 - PDF Utility, built by the Glorvane desktop tools team",
+                    subheadfont, "midnight blue");
+    add_footer_line("For queries please contact the Glorvane service desk, servicedesk@glorvane.example",
+                    brandfont, "DodgerBlue2");
+    static_cast<QVBoxLayout*>(root->layout())->addStretch();
+}
+
+void build_tabs() {
+    open_image = read_picture("open.png");
+    protect::single_file::build(single_file_frame);
+    protect::multiple_files::build(multiple_file_frame);
+    pages::merge::build(merge_file_frame);
+    pages::delete_pages::build(delete_pages_frame);
+    pages::replace_pages::build(replace_pages_frame);
+    watermark::watermark_pages::build(watermark_pages_frame);
+    watermark::watermark_multiple::build(watermark_mult_pages_frame);
+    split::split_pdf::build(split_pages_frame);
+    split::reduce_size::build(reduce_file_size_frame);
+    tables::extract_tables::build(extract_table_frame);
+}
+
+} // namespace
+
+void build_main_window() {
+    create_window();
+    create_fonts();
+    create_notebook();
+    create_frames();
+    create_footer();
+    last_directory.clear();
+    build_tabs();
+    pdf_tab->setCurrentIndex(0);
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// Makers for the widget kinds the tabs' widget tables use. Colours are the toolkit names of
+// named_colours.h; widths are in characters of the widget's font, as typed entries count them.
+namespace app {
+
+QLabel* make_label(QWidget* frame, const QString& text, const QFont& font,
+                   const QString& text_colour = {});
+
+// A single-line entry on a white background; `masked` hides what is typed (passwords).
+QLineEdit* make_entry(QWidget* frame, const QFont& font, int width_chars, bool masked = false);
+
+QPushButton* make_button(QWidget* frame, const QString& text, const QFont& font,
+                         const QString& text_colour, const QString& background);
+
+// A list box without scroll bars, `lines` lines high, single selection.
+QListWidget* make_list_box(QWidget* frame, const QFont& font, int width_chars, int lines);
+
+// The page-count label: subheadfont, blue, showing `initial_text` until a file is read.
+QLabel* make_page_count_label(QWidget* frame, const QString& initial_text);
+
+// Shows "12 Pages" (or "12 Total Pages" with the Extract Tables suffix).
+void show_page_count(QLabel* label, int page_count, const QString& appended = " Pages");
+
+} // namespace app

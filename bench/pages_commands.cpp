@@ -1,0 +1,7 @@
+#include "bench/driver_commands.h"
+
+namespace driver {
+
+std::vector<Command> pages_commands() { return {}; }
+
+} // namespace driver

@@ -1,0 +1,7 @@
+#include "pages/merge.h"
+
+namespace pages::merge {
+
+void build(QWidget*) {}
+
+} // namespace pages::merge

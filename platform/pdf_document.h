@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <string>
+#include <vector>
+
+namespace platform::pdf {
+
+// A PDF document held wholly in memory. Opening by path reads the file and closes it, so that
+// very file may be rewritten while this document, or pages copied from it, are still in use.
+// Pages copied into another document refer to this one until that document is written:
+// keep the source alive until then.
+class Document {
+  public:
+    // Throws PdfError ("No such file or directory: PATH", qpdf's description of damage, ...).
+    static Document open(const QString& path);
+    static Document open_memory(std::string bytes, const QString& description);
+    // A new document without pages.
+    static Document empty();
+
+    bool is_encrypted() const { return encrypted_; }
+    // Needs a user password before its pages can be read.
+    bool is_locked() const { return locked_; }
+    // Opens the document with `password`; throws WrongPassword when the document refuses it.
+    void unlock(const std::string& password);
+
+    // Both throw PdfError for a locked document, with the reader's own description.
+    int page_count();
+    std::vector<QPDFPageObjectHelper> pages();
+
+    QPDF& qpdf();
+    const QString& description() const { return description_; }
+
+  private:
+    Document() = default;
+    void parse(char const* password);
+
+    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<QPDF> qpdf_;
+    QString description_;
+    std::string locked_reason_;
+    bool encrypted_ = false;
+    bool locked_ = false;
+};
+
+// Appends copies of `pages` (of another document) to the end of `target`.
+void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages);
+
+} // namespace platform::pdf

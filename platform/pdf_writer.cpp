@@ -1,0 +1,76 @@
+#include "platform/pdf_writer.h"
+
+#include "platform/atomic_save.h"
+#include "platform/pdf_error.h"
+
+#include <QIODevice>
+#include <QRandomGenerator>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace platform::pdf {
+
+namespace {
+
+// Feeds the writer's bytes into a Qt device (the atomic save file).
+class DevicePipeline : public Pipeline {
+  public:
+    explicit DevicePipeline(QIODevice& device) : Pipeline("output file", nullptr), device_(device) {}
+
+    void write(unsigned char const* data, size_t length) override {
+        const auto wanted = static_cast<qint64>(length);
+        if (device_.write(reinterpret_cast<const char*>(data), wanted) != wanted)
+            throw PdfError("Cannot write the output file: " + device_.errorString().toStdString());
+    }
+    void finish() override {}
+
+  private:
+    QIODevice& device_;
+};
+
+std::string random_owner_password() {
+    std::string password;
+    auto* random = QRandomGenerator::system();
+    for (int i = 0; i < 32; ++i)
+        password += "0123456789abcdef"[random->bounded(16)];
+    return password;
+}
+
+void write_with(Document& document, const QString& path,
+                const std::function<void(QPDFWriter&)>& configure) {
+    QPDF& qpdf = document.qpdf();
+    save_atomically(path, [&](QIODevice& out) {
+        DevicePipeline pipeline(out);
+        try {
+            QPDFWriter writer(qpdf);
+            writer.setOutputPipeline(&pipeline);
+            configure(writer);
+            writer.write();
+        } catch (const PdfError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw PdfError(error.what());
+        }
+    });
+}
+
+} // namespace
+
+void write(Document& document, const QString& path,
+           const std::function<void(QPDFWriter&)>& configure) {
+    write_with(document, path, [&](QPDFWriter& writer) {
+        writer.setPreserveEncryption(false);
+        if (configure)
+            configure(writer);
+    });
+}
+
+void write_encrypted(Document& document, const QString& path, const std::string& user_password) {
+    const std::string owner_password = random_owner_password();
+    write_with(document, path, [&](QPDFWriter& writer) {
+        writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true, true,
+                                         true, true, true, true, qpdf_r3p_full, true);
+    });
+}
+
+} // namespace platform::pdf

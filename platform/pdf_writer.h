@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/pdf_document.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QPDFWriter;
+
+namespace platform::pdf {
+
+// Writes `document` to `path` atomically, without encryption. `configure` may set further
+// writer options (compression, object streams) before the write starts.
+void write(Document& document, const QString& path,
+           const std::function<void(QPDFWriter&)>& configure = {});
+
+// Writes `document` protected with AES-256 (R6): `user_password` opens it; the owner password
+// is a fresh random one, never empty. Every permission is granted to the user.
+void write_encrypted(Document& document, const QString& path, const std::string& user_password);
+
+} // namespace platform::pdf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/pdf_document.h"
+
+#include <QString>
+
+// The password protection every encrypting tab applies the same way: the whole document
+// (pages, outlines, form fields, metadata) is written, protected with AES-256 or unprotected.
+namespace protect {
+
+// Opens `path` without a password and fetches every page, so a file whose pages the reader
+// refuses (one that needs a password, a damaged page tree) fails here, before any output.
+platform::pdf::Document read_all_pages(const QString& path);
+
+void write_protected(platform::pdf::Document& document, const QString& output,
+                     const QString& password);
+
+// Opens an encrypted document with `password` and fetches its pages; throws
+// platform::pdf::WrongPassword when the password is refused.
+void unlock_all_pages(platform::pdf::Document& document, const QString& password);
+
+void write_unprotected(platform::pdf::Document& document, const QString& output);
+
+} // namespace protect
