@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -148,6 +149,21 @@ std::string encrypted_pdf(const std::string& source, const std::string& user_pas
         writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true, true,
                                          true, true, true, true, qpdf_r3p_full, true);
     });
+}
+
+std::vector<int> shown_page_numbers(const QString& path, const std::string& password) {
+    QPDF pdf;
+    pdf.processFile(path.toLocal8Bit().constData(), password.c_str());
+    std::vector<int> labels;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        Pl_Buffer buffer("page content");
+        page.pipeContents(&buffer);
+        auto bytes = buffer.getBufferSharedPointer();
+        const std::string content(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+        const auto at = content.find("(Page ");
+        labels.push_back(at == std::string::npos ? 0 : std::stoi(content.substr(at + 6)));
+    }
+    return labels;
 }
 
 void write_file(const QString& path, const std::string& bytes) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 // Real PDFs for tests and benchmarks, built with qpdf.
 namespace fixtures {
@@ -24,6 +25,9 @@ inline std::string labelled_pdf(int pages) { return labelled_pdf(PdfOptions{.pag
 // `pdf` protected with AES-256; an empty user password gives an owner-password-only file.
 std::string encrypted_pdf(const std::string& pdf, const std::string& user_password,
                           const std::string& owner_password = "owner-secret");
+
+// The N of each page's "Page N" label, in page order (0 for a page without one).
+std::vector<int> shown_page_numbers(const QString& path, const std::string& password = "");
 
 void write_file(const QString& path, const std::string& bytes);
 std::string read_file(const QString& path);
