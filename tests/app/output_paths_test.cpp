@@ -1,0 +1,60 @@
+#include "app/output_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* expected;
+};
+
+class SiblingOutputPath : public testing::TestWithParam<Case> {};
+
+TEST_P(SiblingOutputPath, LiesBesideTheSource) {
+    EXPECT_EQ(app::sibling_output_path(GetParam().source, "_Encrypted.pdf"),
+              QString(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SiblingOutputPath,
+    testing::Values(Case{"/docs/annual.report.pdf", "/docs/annual.report_Encrypted.pdf"},
+                    Case{"report.pdf", "./report_Encrypted.pdf"},
+                    Case{"sub/report.pdf", "sub/report_Encrypted.pdf"},
+                    Case{"/docs/.profile", "/docs/.profile_Encrypted.pdf"},
+                    Case{"/docs/notes.", "/docs/notes._Encrypted.pdf"},
+                    Case{"/docs/README", "/docs/README_Encrypted.pdf"},
+                    Case{"/docs/a.b/c", "/docs/a.b/c_Encrypted.pdf"},
+                    Case{"/docs/Report.PDF", "/docs/Report_Encrypted.pdf"},
+                    Case{"/top.pdf", "/top_Encrypted.pdf"}));
+
+class UserOutputFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        saved_home_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("HOME", saved_home_); }
+
+    QTemporaryDir home_;
+    QByteArray saved_home_;
+};
+
+TEST_F(UserOutputFolder, CreatesDocumentsAndTheFolderWhenMissing) {
+    const QString folder = app::user_output_folder("Glorvane");
+    EXPECT_EQ(folder, home_.path() + "/Documents/Glorvane");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(app::user_output_folder("Glorvane"), folder);
+}
+
+TEST_F(UserOutputFolder, FailsWhenAFileBlocksThePath) {
+    QFile blocker(home_.path() + "/Documents");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(app::user_output_folder("Glorvane-Encrypt"), std::runtime_error);
+}
+
+} // namespace
