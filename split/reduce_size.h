@@ -1,10 +1,19 @@
 #pragma once
 
+class QLabel;
+class QLineEdit;
 class QWidget;
 
-// The Reduce PDF Size tab.
+// The Reduce PDF Size tab: a smaller copy of a PDF written beside it.
 namespace split::reduce_size {
 
+inline QLineEdit* rfilename = nullptr;
+inline QLabel* pdfsize = nullptr;
+inline QLabel* rpdfsize = nullptr;
+
 void build(QWidget* frame);
+
+void openfiler();
+void reducePDF();
 
 } // namespace split::reduce_size

@@ -1,7 +1,124 @@
 #include "split/split_pdf.h"
 
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/grid.h"
+#include "app/handlers.h"
+#include "app/select_file_button.h"
+#include "app/whole_number.h"
+#include "app/widgets.h"
+#include "platform/pdf_document.h"
+#include "split/split_run.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iostream>
+
 namespace split::split_pdf {
 
-void build(QWidget*) {}
+using app::GridCell;
+using app::Stick;
+
+namespace {
+
+void grid_label(QWidget* frame, const QString& text, int row, int column) {
+    app::grid(app::make_label(frame, text, app::bodyfont),
+              {.row = row, .column = column, .pad_x = 20, .pad_y = 10, .stick = Stick::left});
+}
+
+QLineEdit* grid_number_entry(QWidget* frame, int row, int column) {
+    auto* entry = app::make_entry(frame, app::textfont, 12);
+    app::grid(entry, {.row = row, .column = column, .stick = Stick::left});
+    return entry;
+}
+
+void build_set_row(QWidget* frame, int set, QLineEdit*& from, QLineEdit*& to) {
+    const int row = 4 + set;
+    const QString name = "(Set" + QString::number(set) + ")";
+    grid_label(frame, name + " From Page:", row, 0);
+    from = grid_number_entry(frame, row, 1);
+    grid_label(frame, name + " To Page:", row, 2);
+    to = grid_number_entry(frame, row, 3);
+}
+
+void clear_inputs() {
+    for (QLineEdit* entry : {sset1startpage, sset2startpage, sset3startpage, sset1endpage,
+                             sset2endpage, sset3endpage, spfilename, noofpdf})
+        entry->clear();
+}
+
+// Range mode; false when the run ended early and the inputs must keep their texts.
+bool split_by_ranges(Source& source) {
+    if (sset1startpage->text().isEmpty() && sset1endpage->text().isEmpty()) {
+        app::show_info("Split Pages", "Please Enter proper Start and End Page");
+        return true;
+    }
+    const std::array<RangeEntries, 3> sets{{{sset1startpage->text(), sset1endpage->text()},
+                                            {sset2startpage->text(), sset2endpage->text()},
+                                            {sset3startpage->text(), sset3endpage->text()}}};
+    const bool completed = split::split_by_ranges(source, sets, [](int set, const QString& path) {
+        app::show_info(set == 1 ? "Split PDF" : "Split Pages",
+                       "Success!! The file is split. File are saved as: " + path);
+    });
+    if (!completed)
+        app::show_error("Split PDF", "Invalid Page Numbers");
+    return completed;
+}
+
+void split_by_count(Source& source) {
+    const std::int64_t part_count = app::whole_number(noofpdf->text());
+    const QString last_path = split::split_by_count(
+        source, part_count, [](std::int64_t value) { std::cout << value << std::endl; });
+    app::show_info("Split Pages",
+                   "Success!! PDF file Split Successfuly. New File Name:" + last_path);
+}
+
+} // namespace
+
+void build(QWidget* frame) {
+    app::grid(
+        app::make_label(frame, "Split PDF / Extract Pages", app::headfont, "DodgerBlue3"),
+        {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
+    grid_label(frame, "Source Filename:", 3, 0);
+    spfilename = app::make_entry(frame, app::smallfont, 90);
+    app::grid(spfilename, {.row = 3, .column = 1, .column_span = 6, .stick = Stick::left});
+    app::grid(app::make_select_file_button(frame, openfile), {.row = 3, .column = 7, .pad_x = 10});
+    sptotalpages = app::make_page_count_label(frame, "#Pages");
+    app::grid(sptotalpages, {.row = 3, .column = 9});
+
+    grid_label(frame, "No. of PDFs:", 4, 0);
+    noofpdf = grid_number_entry(frame, 4, 1);
+    build_set_row(frame, 1, sset1startpage, sset1endpage);
+    build_set_row(frame, 2, sset2startpage, sset2endpage);
+    build_set_row(frame, 3, sset3startpage, sset3endpage);
+
+    auto* splitbutton = app::make_button(frame, "Split PDF", app::bodyfont, "white", "dodger blue");
+    app::grid(splitbutton, {.row = 8, .column = 1, .pad_y = 10, .stick = Stick::left});
+    app::connect_handler(splitbutton, splitPDF);
+}
+
+void openfile() {
+    const QString chosen = app::ask_pdf_file();
+    spfilename->clear();
+    spfilename->setText(chosen);
+    auto document = platform::pdf::Document::open(chosen);
+    app::show_page_count(sptotalpages, document.page_count());
+}
+
+void splitPDF() {
+    if (spfilename->text().isEmpty()) {
+        app::show_error("Split Pages", "File Error!! Please select a valid file");
+        return;
+    }
+    Source source = Source::open(spfilename->text());
+    if (noofpdf->text().isEmpty()) {
+        if (!split_by_ranges(source))
+            return;
+    } else {
+        split_by_count(source);
+    }
+    clear_inputs();
+}
 
 } // namespace split::split_pdf

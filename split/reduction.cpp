@@ -1,0 +1,58 @@
+#include "split/reduction.h"
+
+#include "platform/pdf_error.h"
+#include "platform/pdf_writer.h"
+
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <set>
+
+namespace split {
+
+namespace {
+
+constexpr int best_compression = 9;
+constexpr int default_compression = -1; // zlib's Z_DEFAULT_COMPRESSION
+
+// The Flate level is global to the library; other writes keep the default.
+class BestCompression {
+  public:
+    BestCompression() { Pl_Flate::setCompressionLevel(best_compression); }
+    ~BestCompression() { Pl_Flate::setCompressionLevel(default_compression); }
+    BestCompression(const BestCompression&) = delete;
+    BestCompression& operator=(const BestCompression&) = delete;
+};
+
+} // namespace
+
+void compress_page_contents(platform::pdf::Document& document) {
+    std::set<QPDFObjGen> done; // content streams shared between pages are decoded once
+    try {
+        for (auto& page : document.pages())
+            for (auto& stream : page.getPageContents()) {
+                if (!done.insert(stream.getObjGen()).second)
+                    continue;
+                const auto data = stream.getStreamData(qpdf_dl_generalized);
+                stream.replaceStreamData(data, QPDFObjectHandle::newNull(),
+                                         QPDFObjectHandle::newNull());
+            }
+    } catch (const platform::pdf::PdfError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw platform::pdf::PdfError(error.what());
+    }
+}
+
+void write_reduced(platform::pdf::Document& document, const QString& path) {
+    const BestCompression level;
+    platform::pdf::write(document, path, [](QPDFWriter& writer) {
+        writer.setPreserveEncryption(true);
+        writer.setCompressStreams(true);
+        writer.setDecodeLevel(qpdf_dl_generalized);
+        writer.setRecompressFlate(true);
+        writer.setObjectStreamMode(qpdf_o_generate);
+    });
+}
+
+} // namespace split

@@ -1,0 +1,59 @@
+#include "split/split_run.h"
+
+#include "app/output_paths.h"
+#include "platform/pdf_writer.h"
+
+#include <stdexcept>
+
+namespace split {
+
+Source Source::open(const QString& path) {
+    auto document = platform::pdf::Document::open(path);
+    auto pages = document.pages();
+    return Source{.path = path, .document = std::move(document), .pages = std::move(pages)};
+}
+
+QString part_path(const QString& source_path, int file_number) {
+    return app::sibling_output_path(source_path, "_" + QString::number(file_number) + "_split.pdf");
+}
+
+void write_part(Source& source, const Part& part, const QString& path) {
+    auto output = platform::pdf::Document::empty();
+    const auto first = source.pages.begin() + part.first;
+    platform::pdf::append_pages(output, {first, first + part.count});
+    platform::pdf::write(output, path);
+}
+
+bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
+                     const std::function<void(int set, const QString& path)>& written) {
+    int file_number = 0;
+    for (int set = 1; set <= 3; ++set) {
+        const auto& entries = sets[static_cast<size_t>(set - 1)];
+        const SetDecision decision = judge_set(entries.from, entries.to, source.page_count());
+        if (decision.verdict == SetVerdict::skip)
+            continue;
+        if (decision.verdict == SetVerdict::refuse)
+            return false;
+        const QString path = part_path(source.path, ++file_number);
+        write_part(source, decision.pages, path);
+        written(set, path);
+    }
+    return true;
+}
+
+QString split_by_count(Source& source, std::int64_t part_count,
+                       const std::function<void(std::int64_t pages_per_part)>& announce) {
+    const std::int64_t value = pages_per_part(source.page_count(), part_count);
+    announce(value);
+    QString last_path;
+    int file_number = 0;
+    for (const Part& part : count_mode_parts(source.page_count(), value)) {
+        last_path = part_path(source.path, ++file_number);
+        write_part(source, part, last_path);
+    }
+    if (last_path.isEmpty())
+        throw std::runtime_error("The source has no pages; nothing was split");
+    return last_path;
+}
+
+} // namespace split

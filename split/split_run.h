@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/pdf_document.h"
+#include "split/split_plan.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <vector>
+
+// Writing the files of a split, shared by the Split PDF tab and the driver.
+namespace split {
+
+// The source, opened once; its pages are fetched at once, so a file whose pages cannot be
+// read (one that needs a password, a broken page tree) fails here, before any output.
+struct Source {
+    QString path;
+    platform::pdf::Document document;
+    std::vector<QPDFPageObjectHelper> pages;
+
+    static Source open(const QString& path);
+    int page_count() const { return static_cast<int>(pages.size()); }
+};
+
+// The output with running number `file_number` beside the source: report_1_split.pdf.
+QString part_path(const QString& source_path, int file_number);
+
+// Writes the pages of `part` into a new document at `path`.
+void write_part(Source& source, const Part& part, const QString& path);
+
+struct RangeEntries {
+    QString from;
+    QString to;
+};
+
+// Range mode over the three sets in order. `written` runs after each file is complete, with
+// the set's number from 1 and the file's path. Returns false when a set was refused; the
+// sets after it are not looked at.
+bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
+                     const std::function<void(int set, const QString& path)>& written);
+
+// Count mode: `announce` receives V before anything is written. Returns the last path
+// written; throws when nothing was written (a source without pages).
+QString split_by_count(Source& source, std::int64_t part_count,
+                       const std::function<void(std::int64_t pages_per_part)>& announce);
+
+} // namespace split
