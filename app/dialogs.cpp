@@ -52,15 +52,22 @@ namespace {
 Script* current = nullptr;
 }
 
-Script::Script() { current = this; }
-Script::~Script() { current = nullptr; }
-Script* active_script() { return current; }
+Script::Script() {
+    current = this;
+}
+Script::~Script() {
+    current = nullptr;
+}
+Script* active_script() {
+    return current;
+}
 
 } // namespace seam
 
 QString ask_pdf_file() {
     if (auto* script = seam::active_script()) {
-        script->file_dialogs.push_back({pdf_dialog_title, pdf_dialog_filters, last_directory, false});
+        script->file_dialogs.push_back(
+            {pdf_dialog_title, pdf_dialog_filters, last_directory, false});
         return take(script->file_answers);
     }
     return QFileDialog::getOpenFileName(root, pdf_dialog_title, last_directory, pdf_dialog_filters);
@@ -68,7 +75,8 @@ QString ask_pdf_file() {
 
 QStringList ask_pdf_files() {
     if (auto* script = seam::active_script()) {
-        script->file_dialogs.push_back({pdf_dialog_title, pdf_dialog_filters, last_directory, true});
+        script->file_dialogs.push_back(
+            {pdf_dialog_title, pdf_dialog_filters, last_directory, true});
         return take(script->files_answers);
     }
     return QFileDialog::getOpenFileNames(root, pdf_dialog_title, last_directory,

@@ -17,7 +17,8 @@ void run_handler(const std::function<void()>& handler) {
 }
 
 void connect_handler(QAbstractButton* button, void (*handler)()) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { run_handler(handler); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler] { run_handler(handler); });
 }
 
 } // namespace app

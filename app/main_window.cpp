@@ -31,12 +31,13 @@ namespace app {
 
 namespace {
 
-QPixmap read_picture(const QString& file_name) {
+QImage read_picture(const QString& file_name) {
     QImageReader reader(file_name);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
-        throw StartupError(("Cannot read " + file_name + ": " + reader.errorString()).toStdString());
-    return QPixmap::fromImage(image);
+        throw StartupError(
+            ("Cannot read " + file_name + ": " + reader.errorString()).toStdString());
+    return image;
 }
 
 void create_window() {
@@ -44,7 +45,7 @@ void create_window() {
     root->resize(1000, 550);
     root->setMaximumSize(1200, 500);
     root->setMinimumSize(1200, 500);
-    root->setWindowIcon(QIcon(read_picture("p.ico")));
+    root->setWindowIcon(QIcon(QPixmap::fromImage(read_picture("p.ico"))));
     root->setWindowTitle("PDF Utility - Glorvane2025 - V8.0");
     new QVBoxLayout(root);
 }
@@ -95,8 +96,9 @@ void create_footer() {
                     brandfont, "black");
     add_footer_line("Glorvane2025 - PDF Utility, built by the Glorvane desktop tools team",
                     subheadfont, "midnight blue");
-    add_footer_line("For queries please contact the Glorvane service desk, servicedesk@glorvane.example",
-                    brandfont, "DodgerBlue2");
+    add_footer_line(
+        "For queries please contact the Glorvane service desk, servicedesk@glorvane.example",
+        brandfont, "DodgerBlue2");
     static_cast<QVBoxLayout*>(root->layout())->addStretch();
 }
 

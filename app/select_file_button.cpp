@@ -2,6 +2,7 @@
 
 #include "app/handlers.h"
 
+#include <QPixmap>
 #include <QPushButton>
 
 namespace app {
@@ -11,7 +12,7 @@ QPushButton* make_select_file_button(QWidget* frame, void (*opener)()) {
     if (!open_image.isNull()) {
         button->setText(QString());
         button->setAccessibleName("Select File");
-        button->setIcon(QIcon(open_image));
+        button->setIcon(QIcon(QPixmap::fromImage(open_image)));
         button->setIconSize(open_image.size());
     }
     button->setFlat(true);

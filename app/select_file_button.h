@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 
 class QPushButton;
 class QWidget;
@@ -8,7 +8,7 @@ class QWidget;
 namespace app {
 
 // The picture of every Select File button, read from "open.png" at start-up.
-inline QPixmap open_image;
+inline QImage open_image;
 
 // The flat Select File button showing open_image in place of its text; calls `opener`.
 QPushButton* make_select_file_button(QWidget* frame, void (*opener)());

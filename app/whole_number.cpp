@@ -55,8 +55,9 @@ std::optional<std::int64_t> to_whole_number(const QString& text) {
 
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     if (negative)
-        return magnitude > static_cast<std::uint64_t>(max) ? std::numeric_limits<std::int64_t>::min()
-                                                           : -static_cast<std::int64_t>(magnitude);
+        return magnitude > static_cast<std::uint64_t>(max)
+                   ? std::numeric_limits<std::int64_t>::min()
+                   : -static_cast<std::int64_t>(magnitude);
     return magnitude > static_cast<std::uint64_t>(max) ? max : static_cast<std::int64_t>(magnitude);
 }
 

@@ -9,7 +9,9 @@ namespace driver {
 
 namespace {
 
-QString path_argument(const std::string& text) { return QString::fromLocal8Bit(text); }
+QString path_argument(const std::string& text) {
+    return QString::fromLocal8Bit(text);
+}
 
 void print_page_count(const Arguments& arguments) {
     auto document = platform::pdf::Document::open(path_argument(arguments[0]));

@@ -28,7 +28,7 @@ std::string read_whole_file(const QString& path) {
     if (fd < 0)
         fail_errno(path);
     std::string bytes;
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
         bytes.reserve(static_cast<size_t>(info.st_size));
     char chunk[1 << 16];

@@ -15,7 +15,8 @@ namespace {
 // Feeds the writer's bytes into a Qt device (the atomic save file).
 class DevicePipeline : public Pipeline {
   public:
-    explicit DevicePipeline(QIODevice& device) : Pipeline("output file", nullptr), device_(device) {}
+    explicit DevicePipeline(QIODevice& device)
+        : Pipeline("output file", nullptr), device_(device) {}
 
     void write(unsigned char const* data, size_t length) override {
         const auto wanted = static_cast<qint64>(length);

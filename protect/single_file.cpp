@@ -22,9 +22,10 @@ using app::GridCell;
 using app::Stick;
 
 void build(QWidget* frame) {
-    app::grid(app::make_label(frame, "PDF Password Encryption (Single File) ", app::headfont,
-                              "DodgerBlue3"),
-              {.row = 0, .column = 0, .column_span = 4, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
+    app::grid(
+        app::make_label(frame, "PDF Password Encryption (Single File) ", app::headfont,
+                        "DodgerBlue3"),
+        {.row = 0, .column = 0, .column_span = 4, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
     const GridCell label_cell{.column = 0, .pad_x = 20, .pad_y = 10, .stick = Stick::left};
     const GridCell entry_cell{.column = 1, .stick = Stick::left};
 
@@ -50,7 +51,8 @@ void build(QWidget* frame) {
 
     app::grid(app::make_select_file_button(frame, openfile), {.row = 3, .column = 3, .pad_x = 10});
 
-    auto* encbutton = app::make_button(frame, "Encrypt File", app::bodyfont, "white", "dodger blue");
+    auto* encbutton =
+        app::make_button(frame, "Encrypt File", app::bodyfont, "white", "dodger blue");
     app::grid(encbutton, {.row = 8, .column = 1, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(encbutton, encryptFile);
     auto* decbutton =

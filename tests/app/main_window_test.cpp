@@ -23,10 +23,10 @@ TEST(MainWindow, IsFixedWithItsTenTabsInOrderAndTheFirstSelected) {
     EXPECT_EQ(app::root->maximumSize(), QSize(1200, 500));
     EXPECT_FALSE(app::root->windowIcon().isNull());
 
-    const QStringList expected{"Encrypt Single File", "Encrypt Multiple Files", "Merge PDFs",
-                               "Delete Pages",        "Replace Pages",          "Watermark Pages",
-                               "Watermark Multiple",  "Split PDF",              "Reduce PDF Size",
-                               "Extract Tables"};
+    const QStringList expected{
+        "Encrypt Single File", "Encrypt Multiple Files", "Merge PDFs",         "Delete Pages",
+        "Replace Pages",       "Watermark Pages",        "Watermark Multiple", "Split PDF",
+        "Reduce PDF Size",     "Extract Tables"};
     QStringList captions;
     for (int i = 0; i < app::pdf_tab->count(); ++i)
         captions << app::pdf_tab->tabText(i);
@@ -43,9 +43,10 @@ TEST_P(StartUpWithoutPicture, ExitsWithAFailureNamingTheFile) {
     const QString missing = GetParam();
     QTemporaryDir folder;
     for (const char* picture : {"p.ico", "open.png"}) {
-        if (missing != picture)
-            ASSERT_TRUE(QFile::copy(QString(GLORVANE_ASSETS) + "/" + picture,
-                                    folder.path() + "/" + picture));
+        if (missing == picture)
+            continue;
+        ASSERT_TRUE(
+            QFile::copy(QString(GLORVANE_ASSETS) + "/" + picture, folder.path() + "/" + picture));
     }
     QProcess program;
     program.setWorkingDirectory(folder.path());

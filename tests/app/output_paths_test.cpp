@@ -19,17 +19,17 @@ TEST_P(SiblingOutputPath, LiesBesideTheSource) {
               QString(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SiblingOutputPath,
-    testing::Values(Case{"/docs/annual.report.pdf", "/docs/annual.report_Encrypted.pdf"},
-                    Case{"report.pdf", "./report_Encrypted.pdf"},
-                    Case{"sub/report.pdf", "sub/report_Encrypted.pdf"},
-                    Case{"/docs/.profile", "/docs/.profile_Encrypted.pdf"},
-                    Case{"/docs/notes.", "/docs/notes._Encrypted.pdf"},
-                    Case{"/docs/README", "/docs/README_Encrypted.pdf"},
-                    Case{"/docs/a.b/c", "/docs/a.b/c_Encrypted.pdf"},
-                    Case{"/docs/Report.PDF", "/docs/Report_Encrypted.pdf"},
-                    Case{"/top.pdf", "/top_Encrypted.pdf"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SiblingOutputPath,
+                         testing::Values(Case{"/docs/annual.report.pdf",
+                                              "/docs/annual.report_Encrypted.pdf"},
+                                         Case{"report.pdf", "./report_Encrypted.pdf"},
+                                         Case{"sub/report.pdf", "sub/report_Encrypted.pdf"},
+                                         Case{"/docs/.profile", "/docs/.profile_Encrypted.pdf"},
+                                         Case{"/docs/notes.", "/docs/notes._Encrypted.pdf"},
+                                         Case{"/docs/README", "/docs/README_Encrypted.pdf"},
+                                         Case{"/docs/a.b/c", "/docs/a.b/c_Encrypted.pdf"},
+                                         Case{"/docs/Report.PDF", "/docs/Report_Encrypted.pdf"},
+                                         Case{"/top.pdf", "/top_Encrypted.pdf"}));
 
 class UserOutputFolder : public testing::Test {
   protected:

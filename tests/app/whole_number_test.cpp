@@ -24,13 +24,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WholeNumber,
     testing::Values(Case{u"12", 12}, Case{u"  7 ", 7}, Case{u"+3", 3}, Case{u"-4", -4},
                     Case{u"007", 7}, Case{u"1_000", 1000}, Case{u"\u00a0\u20035\u3000", 5},
-                    Case{u"\u0663", 3},          // Arabic-Indic three
-                    Case{u"\u0967\u0968", 12},   // Devanagari one, two
-                    Case{u"\U0001D7D0", 2},      // mathematical bold two, outside the BMP
+                    Case{u"\u0663", 3},        // Arabic-Indic three
+                    Case{u"\u0967\u0968", 12}, // Devanagari one, two
+                    Case{u"\U0001D7D0", 2},    // mathematical bold two, outside the BMP
                     Case{u"99999999999999999999999", max64},
-                    Case{u"-99999999999999999999999", min64},
-                    Case{u"9223372036854775807", max64}, Case{u"-9223372036854775808", min64},
-                    Case{u"", std::nullopt}, Case{u"   ", std::nullopt}, Case{u"2.0", std::nullopt},
+                    Case{u"-99999999999999999999999", min64}, Case{u"9223372036854775807", max64},
+                    Case{u"-9223372036854775808", min64}, Case{u"", std::nullopt},
+                    Case{u"   ", std::nullopt}, Case{u"2.0", std::nullopt},
                     Case{u"2a", std::nullopt}, Case{u"0x10", std::nullopt},
                     Case{u"+", std::nullopt}, Case{u"+-1", std::nullopt},
                     Case{u"- 1", std::nullopt}, Case{u"1 2", std::nullopt},

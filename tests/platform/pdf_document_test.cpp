@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 namespace {
 
@@ -81,10 +83,11 @@ TEST_F(PdfDocument, EncryptedOutputIsAes256AndOpensOnlyWithThePassword) {
     opened.processFile(path("secret.pdf").toLocal8Bit().constData(), "pässword");
     int revision = 0;
     int permissions = 0;
+    int version = 0;
     QPDF::encryption_method_e stream{}, string{}, file{};
-    ASSERT_TRUE(opened.isEncrypted(revision, permissions, stream, string, file));
+    ASSERT_TRUE(opened.isEncrypted(revision, permissions, version, stream, string, file));
     EXPECT_EQ(revision, 6);
-    EXPECT_EQ(stream, QPDF::e_aes256);
+    EXPECT_EQ(stream, QPDF::e_aesv3);
     EXPECT_FALSE(opened.getEncryptionKey().empty());
     EXPECT_EQ(QPDFPageDocumentHelper(opened).getAllPages().size(), 2u);
 }

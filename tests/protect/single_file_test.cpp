@@ -45,13 +45,13 @@ class SingleFileTab : public testing::Test {
     }
     QString rich_source() {
         return fixture("annual.report.pdf",
-                       fixtures::labelled_pdf({.pages = 3, .outline = true, .form_field = true,
-                                               .page_labels = true}));
+                       fixtures::labelled_pdf(
+                           {.pages = 3, .outline = true, .form_field = true, .page_labels = true}));
     }
     QString locked_source() {
         return fixture("locked.pdf", fixtures::encrypted_pdf(
-                                         fixtures::labelled_pdf({.pages = 3, .outline = true,
-                                                                 .form_field = true}),
+                                         fixtures::labelled_pdf(
+                                             {.pages = 3, .outline = true, .form_field = true}),
                                          "Secret 1"));
     }
     void type(const Entries& entries) {
@@ -77,7 +77,7 @@ void expect_whole_document(const QString& path, const std::string& password) {
     pdf.processFile(path.toLocal8Bit().constData(), password.c_str());
     EXPECT_EQ(fixtures::shown_page_numbers(path, password), std::vector<int>({1, 2, 3}));
     EXPECT_EQ(QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines().size(), 3u);
-    const auto fields = QPDFAcroFormDocumentHelper(pdf).getFormFields();
+    auto fields = QPDFAcroFormDocumentHelper(pdf).getFormFields();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].getFullyQualifiedName(), "name");
     EXPECT_EQ(fields[0].getValueAsString(), "Ada");
@@ -108,9 +108,8 @@ TEST_F(SingleFileTab, EncryptsTheWholeDocumentBesideTheSource) {
 
     tab::encryptFile();
 
-    EXPECT_EQ(script_.boxes,
-              std::vector<Box>({{BoxKind::information, "PDF Encrypted",
-                                 "Success!! The File is Encrypted"}}));
+    EXPECT_EQ(script_.boxes, std::vector<Box>({{BoxKind::information, "PDF Encrypted",
+                                                "Success!! The File is Encrypted"}}));
     expect_whole_document(output, "Secret 1");
     EXPECT_EQ(fixtures::read_file(source), before);
 }
@@ -144,7 +143,9 @@ struct Refusal {
     Box box;
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
 
 class EncryptRefusal : public SingleFileTab, public testing::WithParamInterface<Refusal> {};
 
@@ -185,18 +186,30 @@ const Box in_file_error{BoxKind::error, "Error In File", "An error occurred: "};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncryptRefusal,
-    testing::Values(
-        Refusal{"no_source_no_password", Refusal::none, "", "", file_error},
-        Refusal{"no_source", Refusal::none, "a", "a", file_error},
-        Refusal{"no_password", Refusal::plain, "", "",
-                {BoxKind::information, "Password encryption", "Password Required"}},
-        Refusal{"case_differs", Refusal::plain, "Secret", "secret",
-                {BoxKind::information, "Password Error", "Password Dont Match"}},
-        Refusal{"trailing_blank", Refusal::plain, "Secret", "Secret ",
-                {BoxKind::information, "Password Error", "Password Dont Match"}},
-        Refusal{"unreadable_before_passwords", Refusal::missing, "", "",
-                {BoxKind::error, "Error In File", "An error occurred: No such file or directory: "}},
-        Refusal{"source_needs_a_password", Refusal::locked, "a", "a", in_file_error}),
+    testing::Values(Refusal{"no_source_no_password", Refusal::none, "", "", file_error},
+                    Refusal{"no_source", Refusal::none, "a", "a", file_error},
+                    Refusal{"no_password",
+                            Refusal::plain,
+                            "",
+                            "",
+                            {BoxKind::information, "Password encryption", "Password Required"}},
+                    Refusal{"case_differs",
+                            Refusal::plain,
+                            "Secret",
+                            "secret",
+                            {BoxKind::information, "Password Error", "Password Dont Match"}},
+                    Refusal{"trailing_blank",
+                            Refusal::plain,
+                            "Secret",
+                            "Secret ",
+                            {BoxKind::information, "Password Error", "Password Dont Match"}},
+                    Refusal{"unreadable_before_passwords",
+                            Refusal::missing,
+                            "",
+                            "",
+                            {BoxKind::error, "Error In File",
+                             "An error occurred: No such file or directory: "}},
+                    Refusal{"source_needs_a_password", Refusal::locked, "a", "a", in_file_error}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleFileTab, AnUnwritableOutputIsAnErrorAfterTheDestinationWasShown) {
@@ -244,18 +257,30 @@ TEST_P(DecryptRefusal, ShowsItsBoxAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecryptRefusal,
-    testing::Values(
-        Refusal{"nothing_typed", Refusal::none, "", "",
-                {BoxKind::information, "Password Decryption", "Password Required"}},
-        Refusal{"password_checked_first", Refusal::missing, "", "x",
-                {BoxKind::information, "Password Decryption", "Password Required"}},
-        Refusal{"no_source", Refusal::none, "pw", "",
-                {BoxKind::information, "PDF Decription File",
-                 "File Error!! Please select a valid file"}},
-        Refusal{"missing_source", Refusal::missing, "pw", "", in_file_error},
-        Refusal{"not_encrypted_does_nothing", Refusal::plain, "pw", "", Box{}},
-        Refusal{"wrong_password", Refusal::locked, "secret 1", "",
-                {BoxKind::error, "PDF Decrypt", "The Password is Incorrect! Please try again"}}),
+    testing::Values(Refusal{"nothing_typed",
+                            Refusal::none,
+                            "",
+                            "",
+                            {BoxKind::information, "Password Decryption", "Password Required"}},
+                    Refusal{"password_checked_first",
+                            Refusal::missing,
+                            "",
+                            "x",
+                            {BoxKind::information, "Password Decryption", "Password Required"}},
+                    Refusal{"no_source",
+                            Refusal::none,
+                            "pw",
+                            "",
+                            {BoxKind::information, "PDF Decription File",
+                             "File Error!! Please select a valid file"}},
+                    Refusal{"missing_source", Refusal::missing, "pw", "", in_file_error},
+                    Refusal{"not_encrypted_does_nothing", Refusal::plain, "pw", "", Box{}},
+                    Refusal{"wrong_password",
+                            Refusal::locked,
+                            "secret 1",
+                            "",
+                            {BoxKind::error, "PDF Decrypt",
+                             "The Password is Incorrect! Please try again"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleFileTab, DecryptFailingToWriteSaysThePasswordIsIncorrect) {

@@ -1,13 +1,13 @@
 #include "tests/support/pdf_fixtures.h"
 
 #include <QFile>
+#include <cmath>
+#include <functional>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <cmath>
-#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -15,9 +15,15 @@ namespace fixtures {
 
 namespace {
 
-QPDFObjectHandle name(const std::string& text) { return QPDFObjectHandle::newName(text); }
-QPDFObjectHandle number(double value) { return QPDFObjectHandle::newReal(value, 2); }
-QPDFObjectHandle text(const std::string& value) { return QPDFObjectHandle::newUnicodeString(value); }
+QPDFObjectHandle name(const std::string& text) {
+    return QPDFObjectHandle::newName(text);
+}
+QPDFObjectHandle number(double value) {
+    return QPDFObjectHandle::newReal(value, 2);
+}
+QPDFObjectHandle text(const std::string& value) {
+    return QPDFObjectHandle::newUnicodeString(value);
+}
 
 QPDFObjectHandle helvetica(QPDF& pdf) {
     auto font = QPDFObjectHandle::newDictionary();
@@ -58,9 +64,9 @@ QPDFObjectHandle make_page(QPDF& pdf, const PdfOptions& options, int number_from
     }
     auto page = QPDFObjectHandle::newDictionary();
     page.replaceKey("/Type", name("/Page"));
-    page.replaceKey("/MediaBox", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                                     number(0), number(0), number(options.width),
-                                     number(options.height)}));
+    page.replaceKey("/MediaBox",
+                    QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+                        number(0), number(0), number(options.width), number(options.height)}));
     page.replaceKey("/Resources", resources);
     page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
     return pdf.makeIndirectObject(page);
@@ -159,7 +165,8 @@ std::vector<int> shown_page_numbers(const QString& path, const std::string& pass
         Pl_Buffer buffer("page content");
         page.pipeContents(&buffer);
         auto bytes = buffer.getBufferSharedPointer();
-        const std::string content(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+        const std::string content(reinterpret_cast<const char*>(bytes->getBuffer()),
+                                  bytes->getSize());
         const auto at = content.find("(Page ");
         labels.push_back(at == std::string::npos ? 0 : std::stoi(content.substr(at + 6)));
     }

@@ -11,16 +11,18 @@ struct PdfOptions {
     int pages = 1;
     double width = 612; // US letter, in points
     double height = 792;
-    bool outline = false;    // one bookmark per page, titled "Page N"
-    bool form_field = false; // a text field "name" with value "Ada" on page 1
+    bool outline = false;     // one bookmark per page, titled "Page N"
+    bool form_field = false;  // a text field "name" with value "Ada" on page 1
     bool page_labels = false; // pages labelled "i", "ii", ...
-    int image_bytes = 0;     // a random grey image of about this size on every page
+    int image_bytes = 0;      // a random grey image of about this size on every page
 };
 
 // Every page shows the text "Page N" (N from 1), so renderings and text extraction tell
 // the pages apart.
 std::string labelled_pdf(const PdfOptions& options);
-inline std::string labelled_pdf(int pages) { return labelled_pdf(PdfOptions{.pages = pages}); }
+inline std::string labelled_pdf(int pages) {
+    return labelled_pdf(PdfOptions{.pages = pages});
+}
 
 // `pdf` protected with AES-256; an empty user password gives an owner-password-only file.
 std::string encrypted_pdf(const std::string& pdf, const std::string& user_password,
