@@ -1,7 +1,97 @@
 #include "pages/delete_pages.h"
 
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/grid.h"
+#include "app/handlers.h"
+#include "app/output_paths.h"
+#include "app/select_file_button.h"
+#include "app/widgets.h"
+#include "pages/page_deletion.h"
+#include "pages/page_keeping.h"
+#include "platform/pdf_document.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
 namespace pages::delete_pages {
 
-void build(QWidget*) {}
+using app::Stick;
+
+namespace {
+
+QLineEdit* labelled_entry(QWidget* frame, const QString& label, int row, int column, int width,
+                          int entry_span = 1) {
+    app::grid(app::make_label(frame, label, app::bodyfont),
+              {.row = row, .column = column, .pad_x = 20, .pad_y = 10, .stick = Stick::left});
+    auto* entry = app::make_entry(frame, app::textfont, width);
+    app::grid(entry,
+              {.row = row, .column = column + 1, .column_span = entry_span, .stick = Stick::left});
+    return entry;
+}
+
+} // namespace
+
+void build(QWidget* frame) {
+    app::grid(
+        app::make_label(frame, "Delete Selected Pages from PDF", app::headfont, "DodgerBlue3"),
+        {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
+    dsfilename = labelled_entry(frame, "Source Filename:", 3, 0, 80, 6);
+    set1startpage = labelled_entry(frame, "(Set1) From Page:", 4, 0, 12);
+    set1endpage = labelled_entry(frame, "(Set1) To Page:", 4, 2, 12);
+    set2startpage = labelled_entry(frame, "(Set2) From Page:", 5, 0, 12);
+    set2endpage = labelled_entry(frame, "(Set2) To Page:", 5, 2, 12);
+    set3startpage = labelled_entry(frame, "(Set3) From Page:", 6, 0, 12);
+    set3endpage = labelled_entry(frame, "(Set3) To Page:", 6, 2, 12);
+    app::grid(app::make_select_file_button(frame, openfile), {.row = 3, .column = 7, .pad_x = 10});
+    auto* delbutton =
+        app::make_button(frame, "Delete Page(s)", app::bodyfont, "white", "dodger blue");
+    app::grid(delbutton, {.row = 7, .column = 1, .pad_y = 10, .stick = Stick::left});
+    app::connect_handler(delbutton, delPages);
+}
+
+void openfile() {
+    dsfilename->setText(app::ask_pdf_file());
+}
+
+namespace {
+
+void empty_entries() {
+    for (auto* entry : {set1startpage, set2startpage, set3startpage, set1endpage, set2endpage,
+                        set3endpage, dsfilename})
+        entry->clear();
+}
+
+} // namespace
+
+void delPages() {
+    const QString source = dsfilename->text();
+    if (source.isEmpty()) {
+        app::show_error("Delete Pages", "File Error!! Please select a valid file");
+        return;
+    }
+    const QString output = app::sibling_output_path(source, "_Updated.pdf");
+    auto document = platform::pdf::Document::open(source);
+    if (set1startpage->text().isEmpty() && set1endpage->text().isEmpty()) {
+        app::show_info("Delete Pages", "Please Enter proper Start and End Page");
+        return;
+    }
+    // Braced initialisation converts the entries in the order they are listed.
+    const DeletionRanges ranges{
+        {range_bound(set1startpage->text()), range_bound(set1endpage->text())},
+        {range_bound(set2startpage->text()), range_bound(set2endpage->text())},
+        {range_bound(set3startpage->text()), range_bound(set3endpage->text())}};
+    try {
+        write_kept_pages(document, ranges, output);
+        app::show_info("Delete Pages",
+                       "Success!! Selected Page(s) Deleted. File saved as:" + output);
+    } catch (const std::exception& error) {
+        app::show_error("Error Opening File",
+                        QString("An error occurred accessing the file: ") + error.what());
+    }
+    empty_entries();
+}
 
 } // namespace pages::delete_pages

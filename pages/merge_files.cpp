@@ -1,0 +1,34 @@
+#include "pages/merge_files.h"
+
+#include "pages/merged_outline.h"
+#include "platform/pdf_document.h"
+#include "platform/pdf_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <vector>
+
+namespace pages {
+
+QString merged_file_path(const QString& first_listed) {
+    QString parent = QDir::toNativeSeparators(QFileInfo(first_listed).path());
+    if (!parent.endsWith(QDir::separator()))
+        parent += QDir::separator();
+    return parent + "MergedFile.pdf";
+}
+
+void merge_files(const QStringList& inputs, const QString& output) {
+    using platform::pdf::Document;
+    // Copied pages refer to their sources until the write: keep every source alive until then.
+    std::vector<Document> sources;
+    sources.reserve(static_cast<size_t>(inputs.size()));
+    auto merged = Document::empty();
+    for (const auto& path : inputs) {
+        auto& source = sources.emplace_back(Document::open(path));
+        platform::pdf::append_pages(merged, source.pages());
+        append_outline(merged, source);
+    }
+    platform::pdf::write(merged, output);
+}
+
+} // namespace pages

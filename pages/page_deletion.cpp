@@ -1,0 +1,20 @@
+#include "pages/page_deletion.h"
+
+#include "platform/pdf_writer.h"
+
+#include <vector>
+
+namespace pages {
+
+void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
+                      const QString& output) {
+    const auto pages = source.pages();
+    std::vector<QPDFPageObjectHelper> kept;
+    for (const int index : kept_pages(ranges, static_cast<int>(pages.size())))
+        kept.push_back(pages[static_cast<size_t>(index)]);
+    auto document = platform::pdf::Document::empty();
+    platform::pdf::append_pages(document, kept);
+    platform::pdf::write(document, output);
+}
+
+} // namespace pages

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pages/page_keeping.h"
+#include "platform/pdf_document.h"
+
+#include <QString>
+
+namespace pages {
+
+// Writes to `output`, atomically, a new document of the pages of `source` that the ranges
+// keep, in their order, and nothing else of `source`.
+void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
+                      const QString& output);
+
+} // namespace pages

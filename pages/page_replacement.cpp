@@ -1,0 +1,120 @@
+#include "pages/page_replacement.h"
+
+#include "platform/atomic_save.h"
+#include "platform/pdf_error.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace pages {
+
+namespace {
+
+QByteArray read_whole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::pdf::PdfError(file.errorString().toStdString() + ": " + path.toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw platform::pdf::PdfError(file.errorString().toStdString() + ": " + path.toStdString());
+    return bytes;
+}
+
+struct Swap {
+    QPDFPageObjectHelper base_page;
+    QPDFPageObjectHelper replacement_page;
+};
+
+// Form fields whose every widget lies on a page about to be replaced.
+std::set<QPDFObjGen> fields_only_on(QPDF& pdf, QPDFAcroFormDocumentHelper& form,
+                                    const std::set<QPDFObjGen>& replaced_pages) {
+    std::set<QPDFObjGen> on_replaced;
+    std::set<QPDFObjGen> on_kept;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        auto& fields =
+            replaced_pages.count(page.getObjectHandle().getObjGen()) ? on_replaced : on_kept;
+        for (auto& widget : form.getWidgetAnnotationsForPage(page))
+            fields.insert(form.getFieldForAnnotation(widget)
+                              .getTopLevelField()
+                              .getObjectHandle()
+                              .getObjGen());
+    }
+    for (const auto& field : on_kept)
+        on_replaced.erase(field);
+    return on_replaced;
+}
+
+// Puts the content of `replacement_page` into the page object of `base_page`: every reference
+// to that page (page tree, bookmarks, links, page labels by index) now reaches the new content.
+void swap_in(QPDF& base, const Swap& swap) {
+    auto base_object = swap.base_page.getObjectHandle();
+    auto copy = base.copyForeignObject(swap.replacement_page.getObjectHandle());
+    copy.replaceKey("/Parent", base_object.getKey("/Parent"));
+    base.swapObjects(copy.getObjGen(), base_object.getObjGen());
+}
+
+// Annotations copied with a page still name the copy's old object as their page.
+void point_annotations_at(QPDFObjectHandle page) {
+    auto annotations = page.getKey("/Annots");
+    if (!annotations.isArray())
+        return;
+    for (auto& annotation : annotations.aitems())
+        if (annotation.isDictionary() && annotation.hasKey("/P"))
+            annotation.replaceKey("/P", page);
+}
+
+} // namespace
+
+void write_untouched_copy(const QString& base, const QString& copy_path) {
+    const QByteArray bytes = read_whole(base);
+    platform::pdf::Document::open_memory(bytes.toStdString(), base);
+    platform::save_atomically(copy_path, [&](QIODevice& out) {
+        if (out.write(bytes) != bytes.size())
+            throw platform::pdf::PdfError("Cannot write the copy: " +
+                                          out.errorString().toStdString());
+    });
+}
+
+void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
+                       const std::vector<PageSource>& mapping) {
+    QPDF& base_pdf = base.qpdf();
+    QPDF& replacement_pdf = replacement.qpdf();
+    // A page taken out of its tree must carry what it inherited there.
+    base_pdf.pushInheritedAttributesToPage();
+    replacement_pdf.pushInheritedAttributesToPage();
+    const auto base_pages = base.pages();
+    const auto replacement_pages = replacement.pages();
+
+    std::vector<Swap> swaps;
+    std::set<QPDFObjGen> replaced;
+    for (size_t i = 0; i < mapping.size(); ++i) {
+        if (!mapping[i].from_replacement)
+            continue;
+        swaps.push_back({base_pages[i], replacement_pages[static_cast<size_t>(mapping[i].index)]});
+        replaced.insert(base_pages[i].getObjectHandle().getObjGen());
+    }
+
+    QPDFAcroFormDocumentHelper base_form(base_pdf);
+    if (base_form.hasAcroForm())
+        base_form.removeFormFields(fields_only_on(base_pdf, base_form, replaced));
+    for (const auto& swap : swaps)
+        swap_in(base_pdf, swap);
+    base_pdf.updateAllPagesCache();
+
+    QPDFAcroFormDocumentHelper replacement_form(replacement_pdf);
+    const bool carries_form = replacement_form.hasAcroForm();
+    for (const auto& swap : swaps) {
+        auto page = swap.base_page.getObjectHandle();
+        if (carries_form)
+            base_form.fixCopiedAnnotations(page, swap.replacement_page.getObjectHandle(),
+                                           replacement_form);
+        point_annotations_at(page);
+    }
+}
+
+} // namespace pages

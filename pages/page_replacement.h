@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pages/replacement_mapping.h"
+#include "platform/pdf_document.h"
+
+#include <QString>
+#include <vector>
+
+// Swapping pages of a base document for pages of a replacement document.
+namespace pages {
+
+// Copies the file `base` byte for byte to `copy_path`, atomically, once its bytes were read
+// whole and found to be a PDF. Throws when `base` cannot be read or is no PDF.
+void write_untouched_copy(const QString& base, const QString& copy_path);
+
+// Gives `base` the pages `mapping` names. A replaced page keeps its place in the page tree, so
+// the outlines, links, page labels and form of `base` stay as they were; form fields whose
+// widgets lay only on replaced pages leave the form, and the replacement pages bring their
+// own annotations and fields.
+void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
+                       const std::vector<PageSource>& mapping);
+
+} // namespace pages
