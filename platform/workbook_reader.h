@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace platform::workbook {
+
+// The most rows a sheet may hold for the batch to read or mark it.
+inline constexpr int max_sheet_rows = 1'000'000;
+
+// One row that holds at least one non-empty cell, with the sheet row it came from (from 1).
+struct Row {
+    int sheet_row = 0;
+    std::vector<QString> cells; // column A first; up to the last non-empty cell
+};
+
+struct Sheet {
+    std::vector<Row> rows;        // in sheet order; blank rows are left out
+    std::size_t column_count = 0; // the width of the widest row
+};
+
+// The first sheet in workbook order, each cell as the text a user sees typed in it: shared and
+// inline strings as they are, whole numbers without a decimal part, other numbers in their
+// shortest exact form, dates as YYYY-MM-DD, booleans as TRUE/FALSE, formulas by their result.
+// Throws WorkbookError for a file that is not a workbook, a damaged one, or one past the limits.
+Sheet read_first_sheet(const QString& path);
+
+} // namespace platform::workbook

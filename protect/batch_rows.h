@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/workbook_marks.h"
+#include "platform/workbook_reader.h"
+
+#include <QString>
+#include <functional>
+
+// The rows of the workbook batch: each listed PDF encrypted with its own password.
+namespace protect {
+
+struct BatchCounts {
+    int encrypted_count = 0;
+    int not_found_count = 0;
+};
+
+// Why a first-column text cannot name a file beside the workbook (absolute, a drive, a folder
+// separator, a parent step), or empty text when it can.
+QString name_refusal(const QString& name);
+
+// Every row after the header, in sheet order: the first cell + ".pdf" beside the workbook is
+// encrypted with the second cell as user password into `output_folder()` (asked anew for each
+// row), and column A of the row's sheet row is marked green, or red when the file is missing,
+// refused or fails; a failure other than a missing file prints "Failed to encrypt NAME: why".
+BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
+                                 const QString& workbook_path,
+                                 const std::function<QString()>& output_folder,
+                                 platform::workbook::WorkbookMarks& marks);
+
+// "Encryption completed:", then the two counts, one line each.
+QString batch_summary(const BatchCounts& counts);
+
+} // namespace protect
