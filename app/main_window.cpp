@@ -54,7 +54,7 @@ void style_notebook() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     pdf_tab->setStyleSheet(
         "QTabBar::tab { font-family: \"URW Gothic L\"; font-size: 10pt; font-weight: bold;"
-        " background: #c4f5ff; padding: 4px 10px; border: 1px solid #a0a0a0; }"
+        " background: #c4f5ff; padding: 3px 6px; border: 1px solid #a0a0a0; }"
         "QTabBar::tab:selected { background: #fcffc4; }");
 }
 
