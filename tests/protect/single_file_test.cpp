@@ -31,6 +31,15 @@ void PrintTo(const Entries& entries, std::ostream* out) {
          << entries.confirmation.size() << " chars>, " << entries.destination.toStdString() << "}";
 }
 
+// A refusal or failure shows one box and leaves every entry as it was.
+struct Refusal {
+    const char* name;
+    enum Source { none, plain, locked, missing } source;
+    const char* password;
+    const char* confirmation;
+    Box box;
+};
+
 class SingleFileTab : public testing::Test {
   protected:
     void SetUp() override {
@@ -53,6 +62,19 @@ class SingleFileTab : public testing::Test {
                                          fixtures::labelled_pdf(
                                              {.pages = 3, .outline = true, .form_field = true}),
                                          "Secret 1"));
+    }
+    QString source_for(Refusal::Source kind) {
+        switch (kind) {
+        case Refusal::plain:
+            return rich_source();
+        case Refusal::locked:
+            return locked_source();
+        case Refusal::missing:
+            return folder_.filePath("absent.pdf");
+        case Refusal::none:
+            break;
+        }
+        return {};
     }
     void type(const Entries& entries) {
         tab::sfilename->setText(entries.source);
@@ -134,15 +156,6 @@ TEST_F(SingleFileTab, DecryptsWithThePasswordAndIgnoresTheConfirmation) {
     EXPECT_EQ(QPDFAcroFormDocumentHelper(pdf).getFormFields().size(), 1u);
 }
 
-// A refusal or failure shows one box and leaves every entry as it was.
-struct Refusal {
-    const char* name;
-    enum Source { none, plain, locked, missing } source;
-    const char* password;
-    const char* confirmation;
-    Box box;
-};
-
 void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << refusal.name;
 }
@@ -151,21 +164,8 @@ class EncryptRefusal : public SingleFileTab, public testing::WithParamInterface<
 
 TEST_P(EncryptRefusal, ShowsItsBoxAndWritesNothing) {
     const Refusal& refusal = GetParam();
-    QString source;
-    switch (refusal.source) {
-    case Refusal::none:
-        break;
-    case Refusal::plain:
-        source = rich_source();
-        break;
-    case Refusal::locked:
-        source = locked_source();
-        break;
-    case Refusal::missing:
-        source = folder_.filePath("absent.pdf");
-        break;
-    }
-    const Entries typed{source, refusal.password, refusal.confirmation, "previous"};
+    const Entries typed{source_for(refusal.source), refusal.password, refusal.confirmation,
+                        "previous"};
     type(typed);
     const QStringList before = files();
 
@@ -230,14 +230,8 @@ class DecryptRefusal : public SingleFileTab, public testing::WithParamInterface<
 
 TEST_P(DecryptRefusal, ShowsItsBoxAndWritesNothing) {
     const Refusal& refusal = GetParam();
-    QString source;
-    if (refusal.source == Refusal::plain)
-        source = rich_source();
-    else if (refusal.source == Refusal::locked)
-        source = locked_source();
-    else if (refusal.source == Refusal::missing)
-        source = folder_.filePath("absent.pdf");
-    const Entries typed{source, refusal.password, refusal.confirmation, "previous"};
+    const Entries typed{source_for(refusal.source), refusal.password, refusal.confirmation,
+                        "previous"};
     type(typed);
     const QStringList before = files();
 
