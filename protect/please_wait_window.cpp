@@ -18,10 +18,9 @@ QWidget* show_please_wait_window() {
     if (app::root != nullptr)
         window->setWindowIcon(app::root->windowIcon());
     auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(20, 20, 20, 20);
     auto* label = new QLabel("Encrypting with Password... Please wait...", window);
     label->setFont(QFont("Arial", 12, QFont::Normal));
-    label->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(label, 0, Qt::AlignHCenter | Qt::AlignTop);
     window->show();
     // Drawn now: the run holds the event loop until it ends.
