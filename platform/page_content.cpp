@@ -1,0 +1,284 @@
+#include "platform/page_content.h"
+
+#include <poppler/Error.h>
+#include <poppler/ErrorCodes.h>
+#include <poppler/GfxState.h>
+#include <poppler/GlobalParams.h>
+#include <poppler/OutputDev.h>
+#include <poppler/PDFDoc.h>
+#include <poppler/UnicodeMapFuncs.h>
+
+#include <QFile>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+
+namespace platform::page_content {
+
+namespace {
+
+// Poppler reports every oddity of damaged files on standard error; they are not ours to show.
+void quiet(ErrorCategory, Goffset, const char*) {}
+
+void initialise_poppler() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        globalParams = std::make_unique<GlobalParams>();
+        setErrorCallback(quiet);
+    });
+}
+
+// Vector drawings can hold millions of tiny paths; past this many rulings a page is a drawing.
+constexpr std::size_t max_segments = 60000;
+constexpr auto page_time_limit = std::chrono::seconds(5);
+constexpr double axis_tolerance = 0.5; // points off the axis still counted as straight
+constexpr double thin_fill = 2.0;      // a filled rectangle this thin is drawn as a line
+constexpr double clip_tolerance = 1.0;
+constexpr double nearly_white = 0.95;
+
+bool is_white(const GfxRGB& colour) {
+    return colToDbl(colour.r) >= nearly_white && colToDbl(colour.g) >= nearly_white &&
+           colToDbl(colour.b) >= nearly_white;
+}
+
+std::string utf8(const Unicode* code_points, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char buffer[8];
+        const int length = mapUTF8(code_points[i], buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+bool is_blank(const Unicode* code_points, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Unicode c = code_points[i];
+        if (c != ' ' && c != '\t' && c != 0xA0 && c != '\r' && c != '\n' && c != 0x3000)
+            return false;
+    }
+    return true;
+}
+
+struct ClipBox {
+    double x0, y0, x1, y1;
+};
+
+// Keeps the part of `segment` inside the clip box; false when nothing of it is left.
+bool clip_segment(Segment& segment, const ClipBox& clip) {
+    const double x0 = clip.x0 - clip_tolerance, x1 = clip.x1 + clip_tolerance;
+    const double y0 = clip.y0 - clip_tolerance, y1 = clip.y1 + clip_tolerance;
+    if (segment.horizontal()) {
+        if (segment.y0 < y0 || segment.y0 > y1)
+            return false;
+        segment.x0 = std::max(segment.x0, x0);
+        segment.x1 = std::min(segment.x1, x1);
+        return segment.x1 > segment.x0;
+    }
+    if (segment.x0 < x0 || segment.x0 > x1)
+        return false;
+    segment.y0 = std::max(segment.y0, y0);
+    segment.y1 = std::min(segment.y1, y1);
+    return segment.y1 > segment.y0;
+}
+
+class Collector final : public OutputDev {
+  public:
+    explicit Collector(Page& page) : page_(page) {}
+
+    bool upsideDown() override { return true; }
+    bool useDrawChar() override { return true; }
+    bool interpretType3Chars() override { return false; }
+    // Patterns and shadings are painted, never rulings: skip them instead of having poppler
+    // break them into many small fills.
+    bool useTilingPatternFill() override { return true; }
+    bool useShadedFills(int) override { return true; }
+    bool tilingPatternFill(GfxState*, Gfx*, Catalog*, GfxTilingPattern*, const double*, int, int,
+                           int, int, double, double) override {
+        return true;
+    }
+    bool functionShadedFill(GfxState*, GfxFunctionShading*) override { return true; }
+    bool axialShadedFill(GfxState*, GfxAxialShading*, double, double) override { return true; }
+    bool radialShadedFill(GfxState*, GfxRadialShading*, double, double) override { return true; }
+    bool gouraudTriangleShadedFill(GfxState*, GfxGouraudTriangleShading*) override { return true; }
+    bool patchMeshShadedFill(GfxState*, GfxPatchMeshShading*) override { return true; }
+
+    void drawChar(GfxState* state, double x, double y, double dx, double dy, double, double,
+                  CharCode, int, const Unicode* u, int uLen) override {
+        if (uLen <= 0 || is_blank(u, uLen))
+            return;
+        double bx, by, ax, ay, m11, m12, m21, m22;
+        state->transform(x, y, &bx, &by);
+        state->transformDelta(dx, dy, &ax, &ay);
+        state->getFontTransMat(&m11, &m12, &m21, &m22);
+        const double size = std::hypot(m21, m22);
+        if (size <= 0)
+            return;
+        // The glyph's box: from 0.2 of the size below the baseline to 0.8 above it, along the
+        // advance. "Up" is the font's vertical axis as drawn.
+        const double ux = m21, uy = m22;
+        const double xs[] = {bx - 0.2 * ux, bx + 0.8 * ux, bx - 0.2 * ux + ax, bx + 0.8 * ux + ax};
+        const double ys[] = {by - 0.2 * uy, by + 0.8 * uy, by - 0.2 * uy + ay, by + 0.8 * uy + ay};
+        Glyph glyph{utf8(u, uLen),
+                    *std::min_element(xs, xs + 4),
+                    *std::min_element(ys, ys + 4),
+                    *std::max_element(xs, xs + 4),
+                    *std::max_element(ys, ys + 4),
+                    size,
+                    rotation(m11, m12)};
+        const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
+        ClipBox clip;
+        state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
+        if (cx < clip.x0 || cx > clip.x1 || cy < clip.y0 || cy > clip.y1)
+            return;
+        page_.glyphs.push_back(std::move(glyph));
+    }
+
+    void stroke(GfxState* state) override {
+        GfxRGB colour;
+        state->getStrokeRGB(&colour);
+        if (state->getStrokeOpacity() <= 0 || is_white(colour))
+            return;
+        collect_path(state, false);
+    }
+    void fill(GfxState* state) override { filled(state); }
+    void eoFill(GfxState* state) override { filled(state); }
+
+  private:
+    static int rotation(double m11, double m12) {
+        if (std::abs(m11) >= std::abs(m12))
+            return m11 > 0 ? 0 : 2;
+        return m12 > 0 ? 1 : 3;
+    }
+
+    void filled(GfxState* state) {
+        GfxRGB colour;
+        state->getFillRGB(&colour);
+        if (state->getFillOpacity() <= 0 || is_white(colour))
+            return;
+        collect_path(state, true);
+    }
+
+    void collect_path(GfxState* state, bool filled) {
+        ClipBox clip;
+        state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
+        const GfxPath* path = state->getPath();
+        for (int s = 0; s < path->getNumSubpaths(); ++s) {
+            const GfxSubpath* subpath = path->getSubpath(s);
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < subpath->getNumPoints(); ++i) {
+                double x, y;
+                state->transform(subpath->getX(i), subpath->getY(i), &x, &y);
+                points.emplace_back(x, y);
+            }
+            if (filled && add_thin_fill(points, subpath, clip))
+                continue;
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                if (!subpath->getCurve(static_cast<int>(i)))
+                    add(points[i - 1], points[i], clip);
+            }
+        }
+    }
+
+    // A thin filled rectangle is a line along its middle.
+    bool add_thin_fill(const std::vector<std::pair<double, double>>& points,
+                       const GfxSubpath* subpath, const ClipBox& clip) {
+        if (points.size() < 4 || points.size() > 5)
+            return false;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (subpath->getCurve(static_cast<int>(i)))
+                return false;
+        }
+        double x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
+        for (const auto& [x, y] : points) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+        if (y1 - y0 <= thin_fill && x1 - x0 > y1 - y0) {
+            add({x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, clip);
+            return true;
+        }
+        if (x1 - x0 <= thin_fill && y1 - y0 > x1 - x0) {
+            add({(x0 + x1) / 2, y0}, {(x0 + x1) / 2, y1}, clip);
+            return true;
+        }
+        return false;
+    }
+
+    void add(std::pair<double, double> a, std::pair<double, double> b, const ClipBox& clip) {
+        if (page_.segments.size() >= max_segments)
+            return;
+        Segment segment;
+        if (std::abs(a.second - b.second) <= axis_tolerance) {
+            const double y = (a.second + b.second) / 2;
+            segment = {std::min(a.first, b.first), y, std::max(a.first, b.first), y};
+        } else if (std::abs(a.first - b.first) <= axis_tolerance) {
+            const double x = (a.first + b.first) / 2;
+            segment = {x, std::min(a.second, b.second), x, std::max(a.second, b.second)};
+        } else {
+            return;
+        }
+        if (clip_segment(segment, clip))
+            page_.segments.push_back(segment);
+    }
+
+    Page& page_;
+};
+
+bool too_slow(void* data) {
+    const auto* deadline = static_cast<std::chrono::steady_clock::time_point*>(data);
+    return std::chrono::steady_clock::now() > *deadline;
+}
+
+} // namespace
+
+Document::Document(std::unique_ptr<PDFDoc> document) : document_(std::move(document)) {}
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+Document Document::open(const QString& path) {
+    initialise_poppler();
+    if (!QFile::exists(path))
+        throw std::runtime_error("No such file or directory: " + path.toStdString());
+    auto document = std::make_unique<PDFDoc>(
+        std::make_unique<GooString>(QFile::encodeName(path).toStdString()));
+    if (!document->isOk()) {
+        switch (document->getErrorCode()) {
+        case errEncrypted:
+            throw std::runtime_error("the document needs a password: " + path.toStdString());
+        case errOpenFile:
+            throw std::runtime_error("cannot open " + path.toStdString());
+        default:
+            throw std::runtime_error("not a readable PDF (damaged or of another kind): " +
+                                     path.toStdString());
+        }
+    }
+    return Document(std::move(document));
+}
+
+int Document::page_count() const {
+    return document_->getNumPages();
+}
+
+Page Document::page(int index) const {
+    if (index < 0 || index >= page_count())
+        throw std::out_of_range("page index outside the document");
+    const int number = index + 1;
+    Page page;
+    const bool turned = document_->getPageRotate(number) % 180 != 0;
+    page.width =
+        turned ? document_->getPageCropHeight(number) : document_->getPageCropWidth(number);
+    page.height =
+        turned ? document_->getPageCropWidth(number) : document_->getPageCropHeight(number);
+    Collector collector(page);
+    auto deadline = std::chrono::steady_clock::now() + page_time_limit;
+    document_->displayPage(&collector, number, 72, 72, 0, false, true, false, too_slow, &deadline);
+    return page;
+}
+
+} // namespace platform::page_content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/engine/table.h"
+
+#include <string>
+#include <vector>
+
+namespace tables::engine {
+
+// UTF-8 with a byte-order mark, fields quoted as RFC 4180 asks, CRLF line ends, one empty
+// line between two tables; a null cell is an empty field.
+std::string to_csv(const std::vector<Table>& tables);
+
+} // namespace tables::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/page_content.h"
+#include "tables/engine/table.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// The two faces of the table finder that the Extract Tables tab uses. Every failure throws
+// an exception whose what() describes it in words.
+namespace tables::engine {
+
+// The first extractor: the tables of the pages a selection text names (see
+// page_selection.h), each table on its own, in page order; an empty list when none is found.
+std::vector<Table> read_tables(const QString& pdf, const std::string& selection);
+
+// The first extractor's conversion: the tables of the selected pages written as CSV to
+// `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
+// and writes nothing.
+void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection);
+
+// The second extractor: a document open for reading the tables of one page at a time.
+class PdfTables {
+  public:
+    explicit PdfTables(const QString& pdf);
+    int page_count() const { return document_.page_count(); }
+    // `index` counted from 0; an empty list when the page has no table.
+    std::vector<Table> page_tables(int index) const;
+
+  private:
+    platform::page_content::Document document_;
+};
+
+} // namespace tables::engine

@@ -1,0 +1,237 @@
+#include "tables/engine/lattice.h"
+
+#include "tables/engine/text_lines.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace tables::engine {
+
+namespace {
+
+using platform::page_content::Glyph;
+
+constexpr double touch = 3.0;         // points by which crossing rules may miss each other
+constexpr double same_position = 2.5; // grid lines closer than this are one
+constexpr double covered = 0.6;       // share of a cell side a rule must cover to be a border
+constexpr double cut_words = 0.2;     // share of words cut by rules that unfits a grid
+constexpr std::size_t max_crossings = 4'000'000; // beyond: a drawing, not a table
+
+struct UnionFind {
+    std::vector<std::size_t> parent;
+    explicit UnionFind(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
+    std::size_t find(std::size_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    }
+    void unite(std::size_t a, std::size_t b) { parent[find(a)] = find(b); }
+};
+
+bool crosses(const Rule& horizontal, const Rule& vertical) {
+    return vertical.at >= horizontal.from - touch && vertical.at <= horizontal.to + touch &&
+           horizontal.at >= vertical.from - touch && horizontal.at <= vertical.to + touch;
+}
+
+struct Component {
+    std::vector<Rule> horizontal, vertical;
+};
+
+std::vector<Component> connected_rules(const Rulings& rulings) {
+    const auto& hs = rulings.horizontal;
+    const auto& vs = rulings.vertical;
+    if (hs.size() * vs.size() > max_crossings)
+        return {};
+    UnionFind sets(hs.size() + vs.size());
+    for (std::size_t h = 0; h < hs.size(); ++h) {
+        for (std::size_t v = 0; v < vs.size(); ++v) {
+            if (crosses(hs[h], vs[v]))
+                sets.unite(h, hs.size() + v);
+        }
+    }
+    std::map<std::size_t, Component> components;
+    for (std::size_t h = 0; h < hs.size(); ++h)
+        components[sets.find(h)].horizontal.push_back(hs[h]);
+    for (std::size_t v = 0; v < vs.size(); ++v)
+        components[sets.find(hs.size() + v)].vertical.push_back(vs[v]);
+    std::vector<Component> out;
+    for (auto& [root, component] : components) {
+        if (!component.horizontal.empty() && !component.vertical.empty())
+            out.push_back(std::move(component));
+    }
+    return out;
+}
+
+std::vector<double> distinct(std::vector<double> positions) {
+    std::sort(positions.begin(), positions.end());
+    std::vector<double> out;
+    for (double p : positions) {
+        if (out.empty() || p - out.back() > same_position)
+            out.push_back(p);
+    }
+    return out;
+}
+
+// How much of [from, to] the rules at `at` cover.
+double coverage(const std::vector<Rule>& rules, double at, double from, double to) {
+    double total = 0;
+    for (const Rule& rule : rules) {
+        if (std::abs(rule.at - at) <= same_position)
+            total += std::max(0.0, std::min(rule.to, to) - std::max(rule.from, from));
+    }
+    return total / std::max(to - from, 1e-6);
+}
+
+std::size_t position_of(const std::vector<double>& lines, double p) {
+    const auto it = std::upper_bound(lines.begin(), lines.end(), p);
+    const auto index = static_cast<std::size_t>(it - lines.begin());
+    return std::clamp<std::size_t>(index, 1, lines.size() - 1) - 1;
+}
+
+struct Grid {
+    std::vector<double> xs, ys;
+    // border_right[r][c]: a rule between column c and c+1 in row r; border_below likewise.
+    std::vector<std::vector<bool>> border_right, border_below;
+    std::size_t rows() const { return ys.size() - 1; }
+    std::size_t columns() const { return xs.size() - 1; }
+};
+
+Grid make_grid(const Component& component) {
+    Grid grid;
+    std::vector<double> xs, ys;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const Rule& rule : component.vertical) {
+        xs.push_back(rule.at);
+        top = std::min(top, rule.from);
+        bottom = std::max(bottom, rule.to);
+    }
+    for (const Rule& rule : component.horizontal) {
+        ys.push_back(rule.at);
+        left = std::min(left, rule.from);
+        right = std::max(right, rule.to);
+    }
+    // A missing outer frame: the table ends where its rules end.
+    xs.push_back(left);
+    xs.push_back(right);
+    ys.push_back(top);
+    ys.push_back(bottom);
+    grid.xs = distinct(xs);
+    grid.ys = distinct(ys);
+    if (grid.xs.size() < 2 || grid.ys.size() < 2)
+        return grid;
+    grid.border_right.assign(grid.rows(), std::vector<bool>(grid.columns(), true));
+    grid.border_below.assign(grid.rows(), std::vector<bool>(grid.columns(), true));
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
+            grid.border_right[r][c] =
+                coverage(component.vertical, grid.xs[c + 1], grid.ys[r], grid.ys[r + 1]) >= covered;
+    }
+    for (std::size_t r = 0; r + 1 < grid.rows(); ++r) {
+        for (std::size_t c = 0; c < grid.columns(); ++c)
+            grid.border_below[r][c] = coverage(component.horizontal, grid.ys[r + 1], grid.xs[c],
+                                               grid.xs[c + 1]) >= covered;
+    }
+    return grid;
+}
+
+bool inside(const Glyph& glyph, const Grid& grid) {
+    const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
+    return cx > grid.xs.front() && cx < grid.xs.back() && cy > grid.ys.front() &&
+           cy < grid.ys.back();
+}
+
+// Words cut in two by a vertical border mean the rules are not this text's grid.
+bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    std::vector<const Glyph*> upright;
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0)
+            upright.push_back(glyph);
+    }
+    std::size_t words = 0, cut = 0;
+    for (const TextLine& line : text_lines(upright)) {
+        const std::size_t row = position_of(grid.ys, (line.top + line.bottom) / 2);
+        for (const Word& word : line.words) {
+            ++words;
+            for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
+                const double x = grid.xs[c + 1];
+                if (grid.border_right[row][c] && word.x0 < x - 1 && word.x1 > x + 1) {
+                    ++cut;
+                    break;
+                }
+            }
+        }
+    }
+    return words > 0 && static_cast<double>(cut) <= cut_words * static_cast<double>(words);
+}
+
+std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    const std::size_t rows = grid.rows(), columns = grid.columns();
+    UnionFind cells(rows * columns);
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (c + 1 < columns && !grid.border_right[r][c])
+                cells.unite(r * columns + c, r * columns + c + 1);
+            if (r + 1 < rows && !grid.border_below[r][c])
+                cells.unite(r * columns + c, (r + 1) * columns + c);
+        }
+    }
+    // Every merged cell is named by its top-left grid position.
+    std::vector<std::size_t> anchor(rows * columns, rows * columns);
+    for (std::size_t i = 0; i < rows * columns; ++i) {
+        std::size_t& a = anchor[cells.find(i)];
+        a = std::min(a, i);
+    }
+    std::map<std::size_t, std::vector<const Glyph*>> contents;
+    for (const Glyph* glyph : glyphs) {
+        const std::size_t r = position_of(grid.ys, (glyph->top + glyph->bottom) / 2);
+        const std::size_t c = position_of(grid.xs, (glyph->x0 + glyph->x1) / 2);
+        contents[anchor[cells.find(r * columns + c)]].push_back(glyph);
+    }
+    Table table(rows, Row(columns));
+    for (std::size_t i = 0; i < rows * columns; ++i) {
+        if (anchor[cells.find(i)] != i)
+            continue;
+        const auto found = contents.find(i);
+        table[i / columns][i % columns] =
+            found == contents.end() ? std::string() : cell_text(found->second);
+    }
+    return FoundTable{std::move(table),
+                      {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}};
+}
+
+bool distinct_positions(const Table& table) {
+    std::size_t rows_with_cells = 0;
+    std::size_t widest = 0;
+    for (const Row& row : table) {
+        const auto cells = static_cast<std::size_t>(std::count_if(
+            row.begin(), row.end(), [](const Cell& cell) { return cell.has_value(); }));
+        rows_with_cells += cells > 0;
+        widest = std::max(widest, cells);
+    }
+    return rows_with_cells >= 2 && widest >= 2;
+}
+
+} // namespace
+
+std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector<Glyph>& glyphs) {
+    std::vector<FoundTable> tables;
+    for (const Component& component : connected_rules(rulings)) {
+        const Grid grid = make_grid(component);
+        if (grid.xs.size() < 3 || grid.ys.size() < 3)
+            continue;
+        std::vector<const Glyph*> inner;
+        for (const Glyph& glyph : glyphs) {
+            if (inside(glyph, grid))
+                inner.push_back(&glyph);
+        }
+        if (!fits_text(grid, inner))
+            continue;
+        auto found = grid_table(grid, inner);
+        if (found && distinct_positions(found->table))
+            tables.push_back(std::move(*found));
+    }
+    return tables;
+}
+
+} // namespace tables::engine

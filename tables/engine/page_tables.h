@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/page_content.h"
+#include "tables/engine/table.h"
+
+#include <vector>
+
+namespace tables::engine {
+
+// Every table on the page in reading order (top to bottom, then left to right): ruled tables
+// where the rulings form a grid that fits the text, unruled tables elsewhere.
+std::vector<Table> page_tables(const platform::page_content::Page& page);
+
+} // namespace tables::engine

@@ -1,0 +1,381 @@
+#include "tables/engine/stream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tables::engine {
+
+namespace {
+
+constexpr double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
+constexpr double chunk_gap_max = 1.0;    // ... and one this wide always does
+constexpr double row_gap = 2.0;          // of the font size: more white between lines ends a table
+constexpr double ruled_row_gap = 5.0;    // ... unless a rule between them parts two rows
+constexpr int lone_lines = 3;            // one-cell lines allowed in a row inside a table
+constexpr double prose_words = 6;        // a column whose cells hold this many words is text
+constexpr double continuation_gap = 0.9; // of the font size, between a row and its next line
+constexpr double rule_span = 0.7;        // share of a table's width a row rule spans
+constexpr double bin = 0.5;              // points per bin of the column profile
+
+struct Chunk {
+    double x0, x1;
+    std::string text;
+    std::size_t words;
+};
+
+struct Line {
+    const TextLine* text;
+    std::vector<Chunk> chunks;
+};
+
+double median(std::vector<double> values, double fallback) {
+    if (values.empty())
+        return fallback;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The usual blank between words on this page, as a share of the font size.
+double usual_space(const std::vector<TextLine>& lines) {
+    std::vector<double> gaps;
+    for (const TextLine& line : lines) {
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            const double gap = (line.words[i].x0 - line.words[i - 1].x1) / line.size;
+            if (gap > 0.1 && gap < 1.0)
+                gaps.push_back(gap);
+        }
+    }
+    return median(gaps, 0.25);
+}
+
+std::vector<Chunk> chunks_of(const TextLine& line, double space) {
+    const double limit = line.size * std::clamp(2.0 * space, chunk_gap_min, chunk_gap_max);
+    std::vector<Chunk> chunks;
+    for (const Word& word : line.words) {
+        if (!chunks.empty() && word.x0 - chunks.back().x1 <= limit) {
+            Chunk& chunk = chunks.back();
+            chunk.text += " " + word.text;
+            chunk.x1 = std::max(chunk.x1, word.x1);
+            ++chunk.words;
+        } else {
+            chunks.push_back({word.x0, word.x1, word.text, 1});
+        }
+    }
+    return chunks;
+}
+
+// A region: consecutive lines, and the stretch of the page across that the table takes.
+struct Region {
+    std::vector<Line> lines;
+    double left, right;
+};
+
+std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
+    std::vector<Chunk> inside;
+    for (const Chunk& chunk : line.chunks) {
+        const double centre = (chunk.x0 + chunk.x1) / 2;
+        if (centre >= region.left && centre <= region.right)
+            inside.push_back(chunk);
+    }
+    return inside;
+}
+
+double size_of(const Region& region) {
+    std::vector<double> sizes;
+    for (const Line& line : region.lines)
+        sizes.push_back(line.text->size);
+    return median(sizes, 10);
+}
+
+// Column boundaries: the centres of the white gaps that (nearly) every row of several cells
+// leaves open. A header spanning two columns is allowed to cross a gap.
+std::vector<double> column_separators(const Region& region) {
+    std::vector<std::vector<Chunk>> multi;
+    double left = 1e9, right = -1e9;
+    for (const Line& line : region.lines) {
+        auto chunks = chunks_within(line, region);
+        if (chunks.size() < 2)
+            continue;
+        for (const Chunk& chunk : chunks) {
+            left = std::min(left, chunk.x0);
+            right = std::max(right, chunk.x1);
+        }
+        multi.push_back(std::move(chunks));
+    }
+    if (multi.size() < 2)
+        return {};
+    const auto bins = static_cast<std::size_t>((right - left) / bin) + 1;
+    std::vector<int> cover(bins, 0);
+    for (const auto& chunks : multi) {
+        for (const Chunk& chunk : chunks) {
+            const auto from = static_cast<std::size_t>((chunk.x0 - left) / bin);
+            const auto to = std::min(bins - 1, static_cast<std::size_t>((chunk.x1 - left) / bin));
+            for (std::size_t b = from; b <= to; ++b)
+                ++cover[b];
+        }
+    }
+    const int allowance = static_cast<int>(multi.size() / 5);
+    std::vector<double> separators;
+    std::size_t b = 0;
+    while (b < bins) {
+        if (cover[b] > allowance) {
+            ++b;
+            continue;
+        }
+        const std::size_t start = b;
+        while (b < bins && cover[b] <= allowance)
+            ++b;
+        if (start > 0 && b < bins)
+            separators.push_back(left + (static_cast<double>(start + b) / 2) * bin);
+    }
+    return separators;
+}
+
+std::size_t column_of(const std::vector<double>& separators, const Chunk& chunk) {
+    return static_cast<std::size_t>(
+        std::upper_bound(separators.begin(), separators.end(), chunk.x0) - separators.begin());
+}
+
+struct Layout {
+    std::vector<double> separators;
+    std::vector<double> words_per_cell; // median per column
+};
+
+Layout layout_of(const Region& region) {
+    Layout layout{column_separators(region), {}};
+    std::vector<std::vector<double>> words(layout.separators.size() + 1);
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region))
+            words[column_of(layout.separators, chunk)].push_back(static_cast<double>(chunk.words));
+    }
+    for (const auto& column : words)
+        layout.words_per_cell.push_back(median(column, 0));
+    return layout;
+}
+
+struct Cells {
+    std::vector<std::string> texts;
+    double top, bottom;
+    bool filled(std::size_t c) const { return !texts[c].empty(); }
+};
+
+Cells cells_of(const Line& line, const Region& region, const Layout& layout) {
+    Cells cells{std::vector<std::string>(layout.separators.size() + 1), line.text->top,
+                line.text->bottom};
+    for (const Chunk& chunk : chunks_within(line, region)) {
+        std::string& text = cells.texts[column_of(layout.separators, chunk)];
+        text += (text.empty() ? "" : " ") + chunk.text;
+    }
+    return cells;
+}
+
+void append_below(Cells& row, const Cells& next) {
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+        if (next.filled(c))
+            row.texts[c] += (row.filled(c) ? "\n" : "") + next.texts[c];
+    }
+    row.bottom = next.bottom;
+}
+
+// A line that only carries on cells of the row above (their text wraps), with the first
+// column and some others empty, belongs to that row.
+bool continues(const Cells& row, const Cells& next, double size) {
+    std::size_t row_filled = 0, next_filled = 0;
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+        row_filled += row.filled(c);
+        next_filled += next.filled(c);
+        if (next.filled(c) && !row.filled(c))
+            return false;
+    }
+    return next_filled > 0 && !next.filled(0) && next_filled < row_filled &&
+           next.top - row.bottom <= continuation_gap * size;
+}
+
+// Rules across the table between its lines, when they part most rows.
+std::vector<double> row_rules(const Region& region, const std::vector<Cells>& lines,
+                              const Rulings& rulings) {
+    std::vector<double> rules;
+    const double width = region.right - region.left;
+    const double top = lines.front().top, bottom = lines.back().bottom;
+    for (const Rule& rule : rulings.horizontal) {
+        const double span = std::min(rule.to, region.right) - std::max(rule.from, region.left);
+        if (rule.at > top && rule.at < bottom && span >= rule_span * width)
+            rules.push_back(rule.at);
+    }
+    if (rules.size() < 2 || 2 * (rules.size() + 1) < lines.size())
+        return {};
+    return rules;
+}
+
+std::vector<Cells> rows_of(const Region& region, const Layout& layout, const Rulings& rulings) {
+    std::vector<Cells> lines;
+    for (const Line& line : region.lines) {
+        Cells cells = cells_of(line, region, layout);
+        if (std::any_of(cells.texts.begin(), cells.texts.end(),
+                        [](const std::string& text) { return !text.empty(); }))
+            lines.push_back(std::move(cells));
+    }
+    std::vector<Cells> rows;
+    if (lines.empty())
+        return rows;
+    const std::vector<double> rules = row_rules(region, lines, rulings);
+    const double size = size_of(region);
+    auto band = [&](const Cells& cells) {
+        return std::upper_bound(rules.begin(), rules.end(), (cells.top + cells.bottom) / 2) -
+               rules.begin();
+    };
+    for (Cells& line : lines) {
+        const bool joins = !rows.empty() && (rules.empty() ? continues(rows.back(), line, size)
+                                                           : band(rows.back()) == band(line));
+        if (joins)
+            append_below(rows.back(), line);
+        else
+            rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+std::optional<FoundTable> region_table(const Region& region, const Layout& layout,
+                                       const Rulings& rulings) {
+    std::vector<Cells> rows = rows_of(region, layout, rulings);
+    // Lines of one cell after the last row are what follows the table.
+    while (!rows.empty() &&
+           std::count_if(rows.back().texts.begin(), rows.back().texts.end(),
+                         [](const std::string& text) { return !text.empty(); }) < 2)
+        rows.pop_back();
+    const std::size_t columns = layout.separators.size() + 1;
+    std::vector<bool> used(columns, false);
+    for (const Cells& row : rows) {
+        for (std::size_t c = 0; c < columns; ++c)
+            used[c] = used[c] || row.filled(c);
+    }
+    if (rows.size() < 2 || std::count(used.begin(), used.end(), true) < 2)
+        return std::nullopt;
+    FoundTable found{{}, {1e9, rows.front().top, -1e9, rows.back().bottom}};
+    for (const Cells& row : rows) {
+        Row out;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (used[c])
+                out.emplace_back(row.texts[c]);
+        }
+        found.table.push_back(std::move(out));
+    }
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            found.box.left = std::min(found.box.left, chunk.x0);
+            found.box.right = std::max(found.box.right, chunk.x1);
+        }
+    }
+    return found;
+}
+
+// Running text in the first or last column is a paragraph beside the table: narrow the
+// region to leave it out. Running text inside makes the region no table.
+bool trim_prose(Region& region, const Layout& layout) {
+    const auto& words = layout.words_per_cell;
+    if (words.size() < 2)
+        return false;
+    if (words.front() >= prose_words) {
+        region.left = layout.separators.front();
+        return true;
+    }
+    if (words.back() >= prose_words) {
+        region.right = layout.separators.back();
+        return true;
+    }
+    return false;
+}
+
+bool is_prose(const Layout& layout) {
+    return std::any_of(layout.words_per_cell.begin(), layout.words_per_cell.end(),
+                       [](double words) { return words >= prose_words; });
+}
+
+// Drops the leading lines that have fewer than two cells within the region; trailing ones may
+// still continue the last row.
+void trim_start(Region& region) {
+    auto multi = [&](const Line& line) { return chunks_within(line, region).size() >= 2; };
+    const auto first = std::find_if(region.lines.begin(), region.lines.end(), multi);
+    region.lines.erase(region.lines.begin(), first);
+}
+
+void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
+    for (int narrowing = 0; narrowing < 4; ++narrowing) {
+        trim_start(region);
+        if (region.lines.size() < 2)
+            return;
+        const Layout layout = layout_of(region);
+        if (layout.separators.empty())
+            return;
+        if (trim_prose(region, layout))
+            continue;
+        if (is_prose(layout))
+            return;
+        if (auto found = region_table(region, layout, rulings))
+            out.push_back(std::move(*found));
+        return;
+    }
+}
+
+bool rule_between(const TextLine& above, const TextLine& below, const Rulings& rulings) {
+    const double left = std::max(above.x0, below.x0), right = std::min(above.x1, below.x1);
+    return std::any_of(rulings.horizontal.begin(), rulings.horizontal.end(), [&](const Rule& rule) {
+        return rule.at > above.bottom && rule.at < below.top && rule.from <= left &&
+               rule.to >= right;
+    });
+}
+
+bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& rulings) {
+    const double gap = below.top - above.bottom;
+    const double size = std::max(above.size, below.size);
+    if (gap <= row_gap * size)
+        return false;
+    return gap > ruled_row_gap * size || !rule_between(above, below, rulings);
+}
+
+// Runs of lines with several cells each, close together, with at most a few one-cell lines
+// (wrapped cells, section rows) between them.
+std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Rulings& rulings) {
+    std::vector<Region> regions;
+    Region current{{}, -1e9, 1e9};
+    int lone = 0;
+    auto close_region = [&] {
+        if (!current.lines.empty())
+            regions.push_back(std::move(current));
+        current = Region{{}, -1e9, 1e9};
+        lone = 0;
+    };
+    for (const Line& line : lines) {
+        const bool multi = line.chunks.size() >= 2;
+        if (!current.lines.empty()) {
+            if (too_far_apart(*current.lines.back().text, *line.text, rulings))
+                close_region();
+        }
+        if (current.lines.empty() && !multi)
+            continue;
+        lone = multi ? 0 : lone + 1;
+        if (lone > lone_lines) {
+            close_region();
+            continue;
+        }
+        current.lines.push_back(line);
+    }
+    close_region();
+    return regions;
+}
+
+} // namespace
+
+std::vector<FoundTable> stream_tables(const std::vector<TextLine>& text, const Rulings& rulings) {
+    const double space = usual_space(text);
+    std::vector<Line> lines;
+    for (const TextLine& line : text)
+        lines.push_back({&line, chunks_of(line, space)});
+    std::vector<FoundTable> tables;
+    for (Region& region : candidate_regions(lines, rulings))
+        find_in_region(std::move(region), rulings, tables);
+    return tables;
+}
+
+} // namespace tables::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/engine/rulings.h"
+#include "tables/engine/table.h"
+#include "tables/engine/text_lines.h"
+
+#include <vector>
+
+// Unruled tables: regions where several consecutive text lines share whitespace gaps.
+namespace tables::engine {
+
+// The tables among `lines` (upright text outside ruled tables, top to bottom). Rows follow
+// the baselines; a line that only continues cells of the row above joins that row. Columns
+// are the gaps that the rows share; running text, headings and lone lines are left out.
+// Horizontal rules that separate most rows of a region decide its rows.
+std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings);
+
+} // namespace tables::engine

@@ -1,0 +1,138 @@
+#include "tables/engine/text_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tables::engine {
+
+namespace {
+
+constexpr double same_line = 0.4;   // of the font size, between baselines
+constexpr double word_break = 0.12; // of the font size, between glyphs
+constexpr double duplicate = 0.3;   // glyphs this close with the same text are one (fake bold)
+
+double baseline(const Glyph& glyph) {
+    return glyph.bottom - 0.2 * glyph.font_size;
+}
+
+void add_glyph(TextLine& line, const Glyph& glyph) {
+    if (!line.words.empty()) {
+        Word& word = line.words.back();
+        const double gap = glyph.x0 - word.x1;
+        if (gap <= word_break * std::max(glyph.font_size, word.size)) {
+            word.text += glyph.text;
+            word.x1 = std::max(word.x1, glyph.x1);
+            word.top = std::min(word.top, glyph.top);
+            word.bottom = std::max(word.bottom, glyph.bottom);
+            word.size = std::max(word.size, glyph.font_size);
+            return;
+        }
+    }
+    line.words.push_back(
+        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size});
+}
+
+bool is_duplicate(const Glyph& a, const Glyph& b) {
+    return a.text == b.text && std::abs(a.x0 - b.x0) < duplicate * a.font_size &&
+           std::abs(a.top - b.top) < duplicate * a.font_size;
+}
+
+TextLine make_line(std::vector<const Glyph*> glyphs) {
+    std::sort(glyphs.begin(), glyphs.end(),
+              [](const Glyph* a, const Glyph* b) { return a->x0 < b->x0; });
+    TextLine line{};
+    std::vector<double> sizes;
+    const Glyph* previous = nullptr;
+    for (const Glyph* glyph : glyphs) {
+        if (previous && is_duplicate(*previous, *glyph))
+            continue;
+        add_glyph(line, *glyph);
+        sizes.push_back(glyph->font_size);
+        previous = glyph;
+    }
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    line.size = sizes[sizes.size() / 2];
+    line.x0 = line.words.front().x0;
+    line.x1 = line.words.back().x1;
+    line.top = line.words.front().top;
+    line.bottom = line.words.front().bottom;
+    for (const Word& word : line.words) {
+        line.x1 = std::max(line.x1, word.x1);
+        line.top = std::min(line.top, word.top);
+        line.bottom = std::max(line.bottom, word.bottom);
+    }
+    return line;
+}
+
+// The glyph's box seen with `rotation` turned back to upright.
+Glyph upright(const Glyph& glyph, int rotation) {
+    Glyph turned = glyph;
+    switch (rotation) {
+    case 1: // reads downwards; its top faces right
+        turned.x0 = glyph.top, turned.x1 = glyph.bottom;
+        turned.top = -glyph.x1, turned.bottom = -glyph.x0;
+        break;
+    case 2:
+        turned.x0 = -glyph.x1, turned.x1 = -glyph.x0;
+        turned.top = -glyph.bottom, turned.bottom = -glyph.top;
+        break;
+    case 3: // reads upwards; its top faces left
+        turned.x0 = -glyph.bottom, turned.x1 = -glyph.top;
+        turned.top = glyph.x0, turned.bottom = glyph.x1;
+        break;
+    default:
+        break;
+    }
+    turned.rotation = 0;
+    return turned;
+}
+
+} // namespace
+
+std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
+    std::vector<const Glyph*> sorted = glyphs;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Glyph* a, const Glyph* b) { return baseline(*a) < baseline(*b); });
+    std::vector<TextLine> lines;
+    std::vector<const Glyph*> current;
+    double current_baseline = 0;
+    for (const Glyph* glyph : sorted) {
+        if (!current.empty() &&
+            baseline(*glyph) - current_baseline > same_line * glyph->font_size) {
+            lines.push_back(make_line(std::move(current)));
+            current.clear();
+        }
+        if (current.empty())
+            current_baseline = baseline(*glyph);
+        current.push_back(glyph);
+    }
+    if (!current.empty())
+        lines.push_back(make_line(std::move(current)));
+    return lines;
+}
+
+std::string cell_text(const std::vector<const Glyph*>& glyphs) {
+    std::array<int, 4> counts{};
+    for (const Glyph* glyph : glyphs)
+        ++counts[static_cast<std::size_t>(glyph->rotation & 3)];
+    const int rotation =
+        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    std::vector<Glyph> turned;
+    turned.reserve(glyphs.size());
+    for (const Glyph* glyph : glyphs)
+        turned.push_back(upright(*glyph, rotation));
+    std::vector<const Glyph*> pointers;
+    for (const Glyph& glyph : turned)
+        pointers.push_back(&glyph);
+    std::string text;
+    for (const TextLine& line : text_lines(pointers)) {
+        if (!text.empty())
+            text += '\n';
+        for (std::size_t i = 0; i < line.words.size(); ++i)
+            text += (i ? " " : "") + line.words[i].text;
+    }
+    return text;
+}
+
+} // namespace tables::engine

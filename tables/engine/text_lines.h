@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/page_content.h"
+
+#include <string>
+#include <vector>
+
+// Glyphs into words and words into text lines, as the reader sees them.
+namespace tables::engine {
+
+using platform::page_content::Glyph;
+
+struct Word {
+    std::string text;
+    double x0, top, x1, bottom;
+    double size;
+};
+
+struct TextLine {
+    std::vector<Word> words; // left to right
+    double x0, top, x1, bottom;
+    double size; // the typical font size of the line
+};
+
+// Upright glyphs (rotation 0) into lines from top to bottom.
+std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs);
+
+// The text of glyphs that form one cell, in any one rotation: words joined by a blank, lines
+// by a newline. Glyphs written in another direction than most are read in that direction.
+std::string cell_text(const std::vector<const Glyph*>& glyphs);
+
+} // namespace tables::engine

@@ -1,0 +1,265 @@
+#include "tests/support/table_fixtures.h"
+
+namespace fixtures {
+
+namespace {
+
+using Cells = std::vector<std::vector<ExpectedCell>>;
+
+ExpectedCell c(const char* text) {
+    return std::string(text);
+}
+const ExpectedCell covered = std::nullopt;
+
+void furniture(PageDrawing& page, const std::string& title) {
+    page.text(72, 60, title, 14);
+    page.text(page.width / 2 - 20, page.height - 30, "Page 1", 8);
+}
+
+TableScene ruled_grid() {
+    TableScene scene{"ruled grid", PageDrawing(), {}};
+    furniture(scene.page, "Quarterly figures");
+    scene.tables.push_back(
+        draw_grid(scene.page, {72,
+                               100,
+                               {110, 80, 80, 90},
+                               20,
+                               Cells{{c("Branch"), c("Staff"), c("Sales"), c("Rating")},
+                                     {c("North"), c("12"), c("1,204.50"), c("A")},
+                                     {c("South"), c("8"), c("877.00"), c("B+")},
+                                     {c("East"), c("15"), c("2,310.75"), c("A-")},
+                                     {c("West"), c("4"), c("95.10"), c("C")}}}));
+    scene.page.paragraph(72, 240, 440, 5);
+    return scene;
+}
+
+TableScene spanning_cells() {
+    TableScene scene{"spanning cells", PageDrawing(), {}};
+    furniture(scene.page, "Sales by region");
+    GridSpec grid{72,
+                  100,
+                  {100, 70, 70, 120},
+                  20,
+                  Cells{{c("Region"), c("Sales"), covered, c("Notes")},
+                        {covered, c("2023"), c("2024"), covered},
+                        {c("Alpine"), c("310"), c("355"), c("new shop")},
+                        {c("Coast"), c("120"), c("98"), c("closed in May")},
+                        {c("Total"), c("430"), c("453"), covered}},
+                  {{0, 0, 2, 1}, {0, 1, 1, 2}, {0, 3, 2, 1}, {3, 3, 2, 1}}};
+    scene.tables.push_back(draw_grid(scene.page, grid));
+    return scene;
+}
+
+TableScene multi_line_cells() {
+    TableScene scene{"multi-line cells", PageDrawing(), {}};
+    furniture(scene.page, "Work packages");
+    scene.tables.push_back(draw_grid(
+        scene.page, {72,
+                     100,
+                     {60, 200, 80},
+                     40,
+                     Cells{{c("No."), c("Description"), c("Budget")},
+                           {c("1"), c("Site survey and\nsoil analysis"), c("12,000")},
+                           {c("2"), c("Foundations"), c("48,500\nplus VAT")},
+                           {c("3"), c("Steel frame,\nroof and\ncladding"), c("97,250")}}}));
+    return scene;
+}
+
+TableScene empty_cells() {
+    TableScene scene{"empty cells", PageDrawing(), {}};
+    furniture(scene.page, "Attendance");
+    scene.tables.push_back(
+        draw_grid(scene.page, {72,
+                               100,
+                               {120, 50, 50, 50, 50},
+                               18,
+                               Cells{{c("Name"), c("Mon"), c("Tue"), c("Wed"), c("Thu")},
+                                     {c("Ada"), c("x"), c(""), c("x"), c("")},
+                                     {c("Brook"), c(""), c(""), c(""), c("x")},
+                                     {c("Carmen"), c("x"), c("x"), c(""), c("x")}}}));
+    return scene;
+}
+
+TableScene open_frame() {
+    TableScene scene{"outer frame missing", PageDrawing(), {}};
+    furniture(scene.page, "Price list");
+    GridSpec grid{72,
+                  100,
+                  {140, 70, 70},
+                  20,
+                  Cells{{c("Article"), c("Unit"), c("Price")},
+                        {c("Paper A4"), c("ream"), c("4.90")},
+                        {c("Toner"), c("piece"), c("61.00")},
+                        {c("Stapler"), c("piece"), c("7.45")}}};
+    grid.outer_frame = false;
+    scene.tables.push_back(draw_grid(scene.page, grid));
+    return scene;
+}
+
+TableScene row_rules_only() {
+    TableScene scene{"horizontal rules only", PageDrawing(), {}};
+    furniture(scene.page, "Contacts");
+    GridSpec grid{72,
+                  100,
+                  {110, 160, 110},
+                  32,
+                  Cells{{c("Name"), c("Address"), c("Phone")},
+                        {c("Dana Fox"), c("12 Mill Lane\nHaverford"), c("555 0101")},
+                        {c("Eli Grant"), c("4 Quay Street"), c("555 0199")},
+                        {c("Fay Holm"), c("80 Ridge Road\nUpper Vale"), c("555 0142")}}};
+    grid.vertical_rules = false;
+    scene.tables.push_back(draw_grid(scene.page, grid));
+    return scene;
+}
+
+TableScene borderless_numbers() {
+    TableScene scene{"borderless numbers", PageDrawing(), {}};
+    furniture(scene.page, "Statement of income");
+    scene.page.paragraph(72, 90, 440, 3);
+    scene.tables.push_back(
+        draw_plain(scene.page, {72,
+                                150,
+                                {180, 90, 90, 80},
+                                14,
+                                {{"", "2024", "2023", "Change"},
+                                 {"Revenue", "12,450", "11,020", "13.0%"},
+                                 {"Cost of sales", "(7,310)", "(6,870)", "6.4%"},
+                                 {"Gross profit", "5,140", "4,150", "23.9%"},
+                                 {"Operating costs", "(2,005)", "(1,980)", "1.3%"},
+                                 {"Operating profit", "3,135", "2,170", "44.5%"}}}));
+    scene.page.paragraph(72, 260, 440, 4);
+    return scene;
+}
+
+TableScene two_tables() {
+    TableScene scene{"two tables", PageDrawing(), {}};
+    furniture(scene.page, "Two summaries");
+    scene.tables.push_back(draw_grid(scene.page, {72,
+                                                  100,
+                                                  {120, 80, 80},
+                                                  20,
+                                                  Cells{{c("Fund"), c("Units"), c("Value")},
+                                                        {c("Growth"), c("1,000"), c("14.20")},
+                                                        {c("Income"), c("2,500"), c("9.75")}}}));
+    scene.page.paragraph(72, 190, 440, 3);
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   250,
+                                                   {160, 90, 90},
+                                                   14,
+                                                   {{"Month", "Orders", "Returns"},
+                                                    {"January", "320", "12"},
+                                                    {"February", "295", "9"},
+                                                    {"March", "410", "21"}}}));
+    return scene;
+}
+
+TableScene beside_paragraph() {
+    TableScene scene{"table beside paragraphs", PageDrawing(), {}};
+    furniture(scene.page, "Market notes");
+    scene.page.paragraph(50, 100, 230, 16);
+    scene.tables.push_back(draw_plain(scene.page, {320,
+                                                   120,
+                                                   {110, 70, 70},
+                                                   14,
+                                                   {{"Index", "Close", "Move"},
+                                                    {"Metals", "812.4", "+1.2"},
+                                                    {"Energy", "1,044.0", "-0.8"},
+                                                    {"Grains", "377.9", "+0.3"},
+                                                    {"Softs", "219.5", "-2.1"}}}));
+    return scene;
+}
+
+TableScene rotated_page() {
+    TableScene scene{"page rotated 90", PageDrawing(792, 612, 90), {}};
+    furniture(scene.page, "Landscape schedule");
+    scene.tables.push_back(
+        draw_grid(scene.page, {72,
+                               100,
+                               {150, 90, 90, 90, 90},
+                               20,
+                               Cells{{c("Task"), c("Start"), c("End"), c("Owner"), c("State")},
+                                     {c("Design"), c("03-01"), c("03-20"), c("Ines"), c("done")},
+                                     {c("Build"), c("03-21"), c("05-02"), c("Jon"), c("open")}}}));
+    return scene;
+}
+
+TableScene non_latin() {
+    TableScene scene{"non-Latin text", PageDrawing(), {}};
+    furniture(scene.page, "Glossary");
+    scene.tables.push_back(draw_grid(scene.page, {72,
+                                                  100,
+                                                  {110, 110, 110},
+                                                  20,
+                                                  Cells{{c("English"), c("Русский"), c("Ελληνικά")},
+                                                        {c("water"), c("вода"), c("νερό")},
+                                                        {c("city"), c("город"), c("πόλη")},
+                                                        {c("café"), c("кафе"), c("καφέ")},
+                                                        {c("China"), c("中国"), c("Κίνα")}}}));
+    return scene;
+}
+
+TableScene three_rules() {
+    TableScene scene{"top, middle and bottom rules", PageDrawing(), {}};
+    furniture(scene.page, "Deliverables");
+    PageDrawing& page = scene.page;
+    page.line(72, 100, 472, 100);
+    page.line(72, 118, 472, 118);
+    page.text(76, 112, "Code", 9);
+    page.text(150, 112, "Deliverable", 9);
+    page.text_right(468, 112, "Due", 9);
+    page.text(76, 132, "D1", 9);
+    page.text(150, 132, "Requirements study", 9);
+    page.text_right(468, 132, "M3", 9);
+    page.text(76, 146, "D2", 9);
+    page.text(150, 146, "Prototype with user", 9);
+    page.text(150, 157, "feedback report", 9);
+    page.text_right(468, 146, "M9", 9);
+    page.text(76, 171, "D3", 9);
+    page.text(150, 171, "Final system", 9);
+    page.text_right(468, 171, "M18", 9);
+    page.line(72, 178, 472, 178);
+    scene.tables.push_back({{c("Code"), c("Deliverable"), c("Due")},
+                            {c("D1"), c("Requirements study"), c("M3")},
+                            {c("D2"), c("Prototype with user\nfeedback report"), c("M9")},
+                            {c("D3"), c("Final system"), c("M18")}});
+    return scene;
+}
+
+TableScene text_only() {
+    TableScene scene{"running text only", PageDrawing(), {}};
+    furniture(scene.page, "Introduction");
+    scene.page.paragraph(72, 100, 440, 12);
+    scene.page.text(72, 280, "Background", 12);
+    scene.page.paragraph(72, 300, 440, 10);
+    return scene;
+}
+
+} // namespace
+
+std::vector<TableScene> table_scenes() {
+    return {ruled_grid(),       spanning_cells(), multi_line_cells(),   empty_cells(),
+            open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
+            beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
+            text_only()};
+}
+
+PageDrawing benchmark_page(int number) {
+    PageDrawing page;
+    page.text(72, 60, "Report page " + std::to_string(number), 14);
+    std::vector<std::vector<ExpectedCell>> cells{
+        {c("Account"), c("Debit"), c("Credit"), c("Balance")}};
+    for (int r = 0; r < 12; ++r)
+        cells.push_back({"Account " + std::to_string(number * 100 + r), std::to_string(r * 37 + 5),
+                         std::to_string(r * 13 + 2), std::to_string(r * 24 + 3)});
+    draw_grid(page, {72, 90, {150, 90, 90, 90}, 18, cells});
+    page.paragraph(72, 340, 440, 4);
+    std::vector<std::vector<std::string>> plain{{"Item", "Quantity", "Price", "Total"}};
+    for (int r = 0; r < 15; ++r)
+        plain.push_back({"Product " + std::to_string(r + 1), std::to_string(r + 2),
+                         std::to_string(r * 3 + 1) + ".50",
+                         std::to_string((r + 2) * (r * 3 + 1)) + ".00"});
+    draw_plain(page, {72, 420, {180, 90, 90, 90}, 14, plain});
+    return page;
+}
+
+} // namespace fixtures
