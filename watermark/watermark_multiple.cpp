@@ -1,7 +1,212 @@
 #include "watermark/watermark_multiple.h"
 
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/grid.h"
+#include "app/handlers.h"
+#include "app/named_colours.h"
+#include "app/output_paths.h"
+#include "app/select_file_button.h"
+#include "app/whole_number.h"
+#include "app/widgets.h"
+#include "protect/encryption.h"
+#include "watermark/stamp_run.h"
+#include "watermark/tab_widgets.h"
+#include "watermark/text_rules.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <exception>
+#include <optional>
+
 namespace watermark::watermark_multiple {
 
-void build(QWidget*) {}
+using app::Stick;
+
+namespace {
+
+const QString title = "Watermark Pages";
+
+QString description(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+void mark(int filenumber, const QString& colour) {
+    watermark_list->item(filenumber)->setForeground(app::named_colour(colour));
+}
+
+void build_source_rows(QWidget* frame) {
+    app::grid(app::make_label(frame, "Base File:", app::bodyfont),
+              {.row = 3, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    wrepmfilename = app::make_entry(frame, app::smallfont, 80);
+    app::grid(wrepmfilename, {.row = 3, .column = 1, .column_span = 5, .stick = Stick::left});
+    mtotalpages = app::make_page_count_label(frame, "#Pages");
+    app::grid(mtotalpages, {.row = 3, .column = 4});
+    watermark_list = app::make_list_box(frame, app::subheadfont, 30, 10);
+    app::grid(watermark_list, {.row = 3, .column = 7, .row_span = 8});
+    app::grid(app::make_select_file_button(frame, openwaterfile),
+              {.row = 3, .column = 3, .pad_x = 2, .pad_y = 10, .stick = Stick::right});
+
+    app::grid(app::make_label(frame, "Watermark Pages:", app::bodyfont),
+              {.row = 4, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    water_start_mpage = app::make_entry(frame, app::textfont, 10);
+    app::grid(water_start_mpage, {.row = 4, .column = 1, .stick = Stick::left});
+    app::grid(app::make_label(frame, "To:", app::bodyfont),
+              {.row = 4, .column = 2, .stick = Stick::left});
+    water_end_mpage = app::make_entry(frame, app::textfont, 10);
+    app::grid(water_end_mpage, {.row = 4, .column = 3, .stick = Stick::left});
+}
+
+void build_stamp_rows(QWidget* frame) {
+    app::grid(app::make_label(frame, "Page Orientation:", app::bodyfont),
+              {.row = 5, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    wpage_orientation = make_orientation_box(frame);
+    app::grid(wpage_orientation, {.row = 5, .column = 1, .column_span = 2, .stick = Stick::left});
+    colorboxM = make_colour_swatch(frame);
+    app::grid(colorboxM, {.row = 5, .column = 2, .stick = Stick::right});
+    auto* color_buttonM = make_plain_button(frame, "Select Color", QFont());
+    app::grid(color_buttonM, {.row = 5, .column = 3, .pad_x = 10, .stick = Stick::left});
+    app::connect_handler(color_buttonM, set_text_colorM);
+
+    app::grid(app::make_label(frame, "Watermark Text:", app::bodyfont),
+              {.row = 6, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    water_text = app::make_entry(frame, app::textfont, 40);
+    app::grid(water_text, {.row = 6, .column = 1, .column_span = 2, .stick = Stick::left});
+    QObject::connect(water_text, &QLineEdit::returnPressed, water_text,
+                     [] { app::run_handler(add_inlist); });
+    app::grid(app::make_label(frame, "Add Text and Press Enter", app::bodyfont),
+              {.row = 6, .column = 3, .pad_y = 10, .stick = Stick::left});
+}
+
+void build_protect_rows(QWidget* frame) {
+    app::grid(app::make_label(frame, "Password:", app::bodyfont),
+              {.row = 7, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    pass_text = app::make_entry(frame, app::textfont, 25, true);
+    app::grid(pass_text, {.row = 7, .column = 1, .column_span = 8, .stick = Stick::left});
+    app::grid(app::make_label(frame, "(if required)", app::bodyfont, "red"),
+              {.row = 7, .column = 2, .stick = Stick::left});
+
+    auto* watermarkbutton = app::make_button(frame, "Add Multiple Watermark and Protect",
+                                             app::bodyfont, "white", "dodger blue");
+    set_width_in_chars(watermarkbutton, 40);
+    app::grid(watermarkbutton,
+              {.row = 8, .column = 1, .column_span = 8, .pad_y = 10, .stick = Stick::left});
+    app::connect_handler(watermarkbutton, watermarkmultiplePages);
+    auto* wclearbutton = make_plain_button(frame, "Clear List", app::bodyfont);
+    app::grid(wclearbutton, {.row = 8, .column = 7, .pad_y = 5, .stick = Stick::left});
+    app::connect_handler(wclearbutton, wclrlist);
+}
+
+} // namespace
+
+void build(QWidget* frame) {
+    app::grid(
+        app::make_label(frame,
+                        "Watermark Pages in Multiple PDF Documents and Protect with Password",
+                        app::headfont, "DodgerBlue3"),
+        {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
+    build_source_rows(frame);
+    build_stamp_rows(frame);
+    build_protect_rows(frame);
+}
+
+void openwaterfile() {
+    const QString chosen = app::ask_pdf_file();
+    if (chosen.isEmpty())
+        return;
+    wrepmfilename->setText(chosen);
+    try {
+        auto document = platform::pdf::Document::open(wrepmfilename->text());
+        const int page_count = document.page_count();
+        app::show_page_count(mtotalpages, page_count);
+        water_start_mpage->clear();
+        water_end_mpage->clear();
+        water_start_mpage->setText("1");
+        water_end_mpage->setText(QString::number(page_count));
+    } catch (const std::exception& error) {
+        app::show_error(title, "Could not read PDF: " + description(error));
+    }
+}
+
+void add_inlist() {
+    const QString text = water_text->text();
+    if (text.isEmpty())
+        return;
+    watermark_list->addItem(text);
+    water_text->clear();
+}
+
+void set_text_colorM() {
+    const QString chosen = app::ask_colour();
+    if (!chosen.isEmpty())
+        set_swatch_colour(colorboxM, chosen);
+}
+
+void wclrlist() {
+    watermark_list->clear();
+}
+
+void watermarkmultiplePages() {
+    if (watermark_list->count() == 0) {
+        app::show_error("Multiple Watermark", "Please add at least one watermark text.");
+        return;
+    }
+    const int count = watermark_list->count();
+    for (int i = 0; i < count; ++i)
+        watermarkPages(watermark_list->item(i)->text(), i);
+    wrepmfilename->clear();
+    water_start_mpage->clear();
+    water_end_mpage->clear();
+    water_text->clear();
+    app::show_info("Multiple Watermark", "Complete!");
+}
+
+void watermarkPages(const QString& wmark, int filenumber) {
+    const QString folder = app::user_output_folder("Glorvane");
+    const QString source = trim_unicode_space(wrepmfilename->text());
+    const QString text = trim_unicode_space(wmark);
+    auto refuse = [filenumber](const QString& message) {
+        mark(filenumber, "red");
+        app::show_error(title, message);
+    };
+    if (source.isEmpty())
+        return refuse("File Error!! Please select a valid file");
+    if (text.isEmpty())
+        return refuse("Please Enter Watermark Text");
+    const auto start = app::to_whole_number(water_start_mpage->text());
+    const auto end = app::to_whole_number(water_end_mpage->text());
+    if (!start || !end)
+        return refuse("Invalid start/end page numbers");
+    // Opened afresh for every text, so no earlier text's stamps reach this output.
+    std::optional<platform::pdf::Document> document;
+    try {
+        document.emplace(protect::read_all_pages(source));
+    } catch (const std::exception& error) {
+        return refuse("Could not open PDF:\n" + description(error));
+    }
+    const int page_count = document->page_count();
+    if (page_count <= 0)
+        return refuse("This PDF has no pages.");
+    const PageRange range = range_in_document(*start, *end, page_count);
+    stamp_range(*document, text, _hex_to_rgb01(swatch_colour(colorboxM)), range);
+
+    const QString output =
+        folder + QDir::separator() + app::path_stem(source) + "-" + safe_mark(text) + ".pdf";
+    const QString waterpass = trim_unicode_space(pass_text->text());
+    try {
+        if (waterpass.isEmpty())
+            protect::write_unprotected(*document, output);
+        else
+            protect::write_protected(*document, output, waterpass);
+    } catch (const std::exception& error) {
+        return refuse("Could not write output:\n" + description(error));
+    }
+    mark(filenumber, "green");
+}
 
 } // namespace watermark::watermark_multiple

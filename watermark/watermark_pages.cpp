@@ -1,7 +1,156 @@
 #include "watermark/watermark_pages.h"
 
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/grid.h"
+#include "app/handlers.h"
+#include "app/output_paths.h"
+#include "app/select_file_button.h"
+#include "app/whole_number.h"
+#include "app/widgets.h"
+#include "platform/pdf_writer.h"
+#include "protect/encryption.h"
+#include "watermark/stamp_run.h"
+#include "watermark/tab_widgets.h"
+#include "watermark/text_rules.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <exception>
+#include <optional>
+
 namespace watermark::watermark_pages {
 
-void build(QWidget*) {}
+using app::Stick;
+
+namespace {
+
+const QString title = "Watermark Pages";
+
+QString description(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+void build(QWidget* frame) {
+    app::grid(
+        app::make_label(frame, "Watermark Pages in PDF Document", app::headfont, "DodgerBlue3"),
+        {.row = 0, .column = 0, .column_span = 5, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
+    app::grid(app::make_label(frame, "Base File:", app::bodyfont),
+              {.row = 3, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    wrepfilename = app::make_entry(frame, app::smallfont, 80);
+    app::grid(wrepfilename, {.row = 3, .column = 1, .column_span = 5, .stick = Stick::left});
+    wtotalpages = app::make_page_count_label(frame, "#pages");
+    app::grid(wtotalpages, {.row = 3, .column = 7});
+    app::grid(app::make_select_file_button(frame, openwaterfile),
+              {.row = 3, .column = 6, .pad_x = 5, .pad_y = 5});
+
+    app::grid(app::make_label(frame, "Watermark Pages:", app::bodyfont),
+              {.row = 4, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    water_start_page = app::make_entry(frame, app::textfont, 10);
+    app::grid(water_start_page, {.row = 4, .column = 1, .stick = Stick::left});
+    app::grid(app::make_label(frame, "To:", app::bodyfont),
+              {.row = 4, .column = 2, .stick = Stick::left});
+    water_end_page = app::make_entry(frame, app::textfont, 10);
+    app::grid(water_end_page, {.row = 4, .column = 3, .stick = Stick::left});
+
+    app::grid(app::make_label(frame, "Page Orientation", app::bodyfont),
+              {.row = 5, .column = 0, .stick = Stick::left});
+    wpage_orientation = make_orientation_box(frame);
+    app::grid(wpage_orientation, {.row = 5, .column = 1, .pad_y = 10, .stick = Stick::left});
+    colorbox = make_colour_swatch(frame);
+    app::grid(colorbox, {.row = 5, .column = 2, .stick = Stick::right});
+    auto* color_button = make_plain_button(frame, "Select Color", QFont());
+    app::grid(color_button, {.row = 5, .column = 3});
+    app::connect_handler(color_button, set_text_color);
+
+    app::grid(app::make_label(frame, "Watermark Text", app::bodyfont),
+              {.row = 6, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
+    water_single_text = app::make_entry(frame, app::textfont, 40);
+    app::grid(water_single_text, {.row = 6, .column = 1, .column_span = 8, .stick = Stick::left});
+
+    auto* watermarkbutton =
+        app::make_button(frame, "Add Watermark", app::bodyfont, "white", "dodger blue");
+    set_width_in_chars(watermarkbutton, 20);
+    app::grid(watermarkbutton,
+              {.row = 7, .column = 1, .column_span = 8, .pad_y = 10, .stick = Stick::left});
+    app::connect_handler(watermarkbutton, watermarkPages);
+}
+
+void openwaterfile() {
+    const QString chosen = app::ask_pdf_file();
+    if (chosen.isEmpty())
+        return;
+    wrepfilename->setText(chosen);
+    try {
+        auto document = platform::pdf::Document::open(wrepfilename->text());
+        const int page_count = document.page_count();
+        app::show_page_count(wtotalpages, page_count);
+        water_start_page->clear();
+        water_end_page->clear();
+        water_start_page->setText("1");
+        water_end_page->setText(QString::number(page_count));
+    } catch (const std::exception& error) {
+        app::show_error(title, "Could not read PDF: " + description(error));
+    }
+}
+
+void set_text_color() {
+    const QString chosen = app::ask_colour();
+    if (!chosen.isEmpty())
+        set_swatch_colour(colorbox, chosen);
+}
+
+void watermarkPages() {
+    const QString folder = app::user_output_folder("Glorvane");
+    const QString source = trim_unicode_space(wrepfilename->text());
+    const QString text = trim_unicode_space(water_single_text->text());
+    if (source.isEmpty()) {
+        app::show_error(title, "File Error!! Please select a valid file");
+        return;
+    }
+    if (text.isEmpty()) {
+        app::show_error(title, "Please Enter Watermark Text");
+        return;
+    }
+    const auto start = app::to_whole_number(water_start_page->text());
+    const auto end = app::to_whole_number(water_end_page->text());
+    if (!start || !end) {
+        app::show_error(title, "Invalid start/end page numbers");
+        return;
+    }
+    std::optional<platform::pdf::Document> document;
+    try {
+        document.emplace(protect::read_all_pages(source));
+    } catch (const std::exception& error) {
+        app::show_error(title, "Could not open PDF:\n" + description(error));
+        return;
+    }
+    const int page_count = document->page_count();
+    if (page_count <= 0) {
+        app::show_error(title, "This PDF has no pages.");
+        return;
+    }
+    const PageRange range = range_in_document(*start, *end, page_count);
+    stamp_range(*document, text, _hex_to_rgb01(swatch_colour(colorbox)), range);
+
+    const QString output = folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf";
+    try {
+        platform::pdf::write(*document, output);
+    } catch (const std::exception& error) {
+        app::show_error(title, "Could not write output:\n" + description(error));
+        return;
+    }
+    app::show_info(title, "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
+    wrepfilename->clear();
+    water_start_page->clear();
+    water_end_page->clear();
+    water_single_text->clear();
+}
 
 } // namespace watermark::watermark_pages

@@ -1,0 +1,62 @@
+#include "watermark/tab_widgets.h"
+
+#include "app/fonts.h"
+#include "app/named_colours.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace watermark {
+
+namespace {
+
+const char* const swatch_property = "swatch_colour";
+
+}
+
+QTextEdit* make_colour_swatch(QWidget* frame) {
+    auto* swatch = new QTextEdit(frame);
+    const QFontMetrics metrics(swatch->font());
+    swatch->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * 5 + 8,
+                         metrics.lineSpacing() + 8);
+    swatch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    swatch->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    set_swatch_colour(swatch, "Grey");
+    return swatch;
+}
+
+void set_swatch_colour(QTextEdit* swatch, const QString& colour) {
+    swatch->setProperty(swatch_property, colour);
+    swatch->setStyleSheet("QTextEdit { background-color: " + app::style_colour(colour) + "; }");
+}
+
+QString swatch_colour(const QTextEdit* swatch) {
+    return swatch->property(swatch_property).toString();
+}
+
+QComboBox* make_orientation_box(QWidget* frame) {
+    auto* box = new QComboBox(frame);
+    box->setFont(app::bodyfont);
+    box->addItems({"Portrait", "Landscape", "Landscape Wide"});
+    box->setEditable(false);
+    box->setCurrentIndex(0);
+    return box;
+}
+
+void set_width_in_chars(QPushButton* button, int width_chars) {
+    const int width =
+        QFontMetrics(button->font()).horizontalAdvance(QLatin1Char('0')) * width_chars;
+    button->setMinimumWidth(width);
+}
+
+QPushButton* make_plain_button(QWidget* frame, const QString& text, const QFont& font,
+                               int width_chars) {
+    auto* button = new QPushButton(text, frame);
+    button->setFont(font);
+    set_width_in_chars(button, width_chars);
+    return button;
+}
+
+} // namespace watermark
