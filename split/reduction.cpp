@@ -49,7 +49,6 @@ void write_reduced(platform::pdf::Document& document, const QString& path) {
     platform::pdf::write(document, path, [](QPDFWriter& writer) {
         writer.setPreserveEncryption(true);
         writer.setCompressStreams(true);
-        writer.setDecodeLevel(qpdf_dl_generalized);
         writer.setRecompressFlate(true);
         writer.setObjectStreamMode(qpdf_o_generate);
     });

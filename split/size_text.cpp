@@ -1,5 +1,7 @@
 #include "split/size_text.h"
 
+#include "split/split_plan.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
@@ -7,10 +9,8 @@
 namespace split {
 
 QString megabytes_text(std::int64_t bytes) {
-    constexpr std::int64_t megabyte = 1048576;
-    // bytes * 10 / 2^20 never lies exactly halfway between two tenths, so rounding half up
-    // on integers gives the nearest tenth.
-    const std::int64_t tenths = (bytes * 10 + megabyte / 2) / megabyte;
+    // Exact on integers; a size exactly halfway (262,144 bytes is 0.25) goes to the even tenth.
+    const std::int64_t tenths = round_half_even_quotient(bytes * 10, 1048576);
     return QString::number(tenths / 10) + "." + QString::number(tenths % 10) + " MB";
 }
 
