@@ -22,6 +22,18 @@ std::invalid_argument malformed(const std::string& selection) {
                                  "such as 2-5");
 }
 
+bool is_number(const std::string& digits) {
+    return !digits.empty() && digits.size() <= 9 &&
+           std::all_of(digits.begin(), digits.end(),
+                       [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::invalid_argument missing_page(const std::string& page, int page_count) {
+    return std::invalid_argument("page " + page + " does not exist: the document has " +
+                                 std::to_string(page_count) +
+                                 (page_count == 1 ? " page" : " pages"));
+}
+
 int page_number(const std::string& piece, const std::string& selection, int page_count) {
     const std::string digits = trimmed(piece);
     if (digits.empty() || digits.size() > 9 ||
@@ -45,6 +57,8 @@ std::vector<int> selected_pages(const std::string& selection, int page_count) {
             pages.push_back(page);
         return pages;
     }
+    if (text.size() > 1 && text[0] == '-' && is_number(text.substr(1)))
+        throw missing_page(text, page_count);
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -69,6 +83,12 @@ std::string no_tables_found(const std::vector<int>& pages) {
     if (pages.size() == 1)
         return "no tables found on page " + std::to_string(pages.front());
     return "no tables found on the selected pages";
+}
+
+std::string no_tables_found(const std::string& selection) {
+    const std::string text = trimmed(selection);
+    return is_number(text) ? no_tables_found(std::vector<int>{std::stoi(text)})
+                           : no_tables_found(std::vector<int>{});
 }
 
 } // namespace tables::engine

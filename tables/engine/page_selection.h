@@ -13,5 +13,7 @@ std::vector<int> selected_pages(const std::string& selection, int page_count);
 
 // The failure description for selected pages without any table.
 std::string no_tables_found(const std::vector<int>& pages);
+// The same for a selection text: "on page 3" when it names one page.
+std::string no_tables_found(const std::string& selection);
 
 } // namespace tables::engine

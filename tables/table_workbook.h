@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tables/engine/table.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tables {
+
+// Writes one sheet per table, "Table 1", "Table 2", ...: row 1 holds the column numbers
+// 0, 1, 2, ..., the table follows from row 2, column A holds its first column, and cells
+// without text stay empty. A cell that reads as a number is written as one. The workbook
+// replaces `path` atomically; throws std::runtime_error with a description on failure.
+void write_table_workbook(const QString& path, const std::vector<engine::Table>& tables);
+
+// The number a cell's text reads as ("12", "-3.5", "1,204.50"), or nothing. Texts a
+// spreadsheet would spoil stay text: leading zeros ("007") and more than 15 digits.
+std::optional<double> as_number(const std::string& text);
+
+} // namespace tables
