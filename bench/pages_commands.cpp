@@ -6,7 +6,6 @@
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
 #include "platform/pdf_document.h"
-#include "platform/pdf_writer.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,7 +64,7 @@ void replace(const Arguments& arguments) {
         throw std::runtime_error("Invalid Page Number");
     pages::apply_replacement(base, replacement,
                              pages::replacement_mapping(numbers, base_count, replacement_count));
-    platform::pdf::write(base, base_path);
+    pages::write_in_place(base, base_path);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
+#include "platform/pdf_writer.h"
 
 #include <QFile>
 #include <QIODevice>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <set>
 #include <string>
 #include <utility>
@@ -115,6 +117,11 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
                                            replacement_form);
         point_annotations_at(page);
     }
+}
+
+void write_in_place(platform::pdf::Document& base, const QString& path) {
+    platform::pdf::write(base, path,
+                         [](QPDFWriter& writer) { writer.setPreserveEncryption(true); });
 }
 
 } // namespace pages

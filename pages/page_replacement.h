@@ -20,4 +20,8 @@ void write_untouched_copy(const QString& base, const QString& copy_path);
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
                        const std::vector<PageSource>& mapping);
 
+// Writes `base` back over the file it came from, atomically (a failure leaves that file whole),
+// keeping the encryption a base without a user password had.
+void write_in_place(platform::pdf::Document& base, const QString& path);
+
 } // namespace pages

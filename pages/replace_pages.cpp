@@ -12,7 +12,6 @@
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
 #include "platform/pdf_document.h"
-#include "platform/pdf_writer.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -166,7 +165,7 @@ void replacePages() {
     }
     apply_replacement(base, replacement,
                       replacement_mapping(numbers, base_count, replacement_count));
-    platform::pdf::write(base, base_path);
+    write_in_place(base, base_path);
     app::show_info("Replace Pages",
                    "Success!! Selected Page(s) Replace. File saved as:" + base_path);
     empty_after_success();

@@ -461,4 +461,20 @@ TEST_F(ReplacePagesTab, AFailedRewriteLeavesTheBaseFileWholeAndNoTemporaryBehind
     EXPECT_EQ(folder_.files(), (QStringList{"base.pdf", long_name, "replacement.pdf"}));
 }
 
+TEST_F(ReplacePagesTab, ABaseProtectedByAnOwnerPasswordOnlyKeepsItsProtectionAndRights) {
+    tab::repfilename->setText(
+        folder_.file("base.pdf", fixtures::encrypted_pdf(fixtures::labelled_pdf(3), "")));
+    tab::rep_from_filename->setText(folder_.file("replacement.pdf", replacement_pdf(2)));
+    QFile::setPermissions(folder_.path("base.pdf"), QFile::ReadOwner | QFile::WriteOwner);
+    const auto permissions = QFile::permissions(folder_.path("base.pdf"));
+    type({"2", "2", "1", "1"});
+    press();
+
+    QPDF pdf;
+    pdf.processFile(folder_.path("base.pdf").toLocal8Bit().constData());
+    EXPECT_TRUE(pdf.isEncrypted());
+    EXPECT_EQ(page_origins(folder_.path("base.pdf")), origins({"b1", "r1", "b3"}));
+    EXPECT_EQ(QFile::permissions(folder_.path("base.pdf")), permissions);
+}
+
 } // namespace
