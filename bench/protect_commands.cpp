@@ -1,7 +1,11 @@
 #include "bench/driver_commands.h"
 #include "platform/pdf_document.h"
+#include "platform/workbook_marks.h"
+#include "platform/workbook_reader.h"
+#include "protect/batch_rows.h"
 #include "protect/encryption.h"
 
+#include <QDir>
 #include <QString>
 #include <iostream>
 
@@ -35,6 +39,26 @@ void decrypt(const Arguments& arguments) {
     protect::write_unprotected(document, path_argument(arguments[1]));
 }
 
+// The workbook batch with OUTDIR in place of the user output folder; prints the summary.
+void batch(const Arguments& arguments) {
+    const QString workbook = path_argument(arguments[0]);
+    const QString output_folder = path_argument(arguments[1]);
+    const auto sheet = platform::workbook::read_first_sheet(workbook);
+    if (sheet.column_count < 2)
+        throw std::runtime_error("Excel file must have at least two columns!");
+    auto marks = platform::workbook::WorkbookMarks::load(workbook);
+    const auto counts = protect::encrypt_listed_files(
+        sheet, workbook,
+        [&] {
+            if (!QDir().mkpath(output_folder))
+                throw std::runtime_error("Cannot create the folder " + arguments[1]);
+            return output_folder;
+        },
+        marks);
+    marks.save();
+    std::cout << protect::batch_summary(counts).toStdString() << std::endl;
+}
+
 } // namespace
 
 std::vector<Command> protect_commands() {
@@ -42,6 +66,7 @@ std::vector<Command> protect_commands() {
         {"pages", "IN", 1, 1, print_page_count},
         {"encrypt", "IN OUT   (password: first line of standard input)", 2, 2, encrypt},
         {"decrypt", "IN OUT   (password: first line of standard input)", 2, 2, decrypt},
+        {"batch", "WORKBOOK OUTDIR", 2, 2, batch},
     };
 }
 

@@ -56,6 +56,8 @@ class CellFormats {
     }
 
     // The format that is `original` with the mark's fill, made once per pair.
+    // The format that is `original` with the mark's fill: one already in the part (a mark of
+    // an earlier run) or a clone made once per pair, so marking again does not grow the part.
     int marked(int original, Mark mark) {
         const auto key = std::pair(original, mark);
         if (const auto found = clones_.find(key); found != clones_.end())
@@ -63,6 +65,19 @@ class CellFormats {
         pugi::xml_node clone = formats_.append_copy(format(original));
         set_attribute(clone, "fillId", std::to_string(fill_id(mark)));
         set_attribute(clone, "applyFill", "1");
+        const std::string wanted = printed(clone);
+        int index = 0;
+        for (pugi::xml_node node : formats_.children()) {
+            if (node == clone)
+                break;
+            if (!is(node, "xf"))
+                continue;
+            if (printed(node) == wanted) {
+                formats_.remove_child(clone);
+                return clones_[key] = index;
+            }
+            ++index;
+        }
         set_attribute(formats_, "count", std::to_string(++format_count_));
         return clones_[key] = format_count_ - 1;
     }
@@ -78,21 +93,42 @@ class CellFormats {
         throw WorkbookError("Damaged workbook: its styles part has no cell format");
     }
 
+    static std::string printed(const pugi::xml_node& node) {
+        std::ostringstream out;
+        node.print(out, "", pugi::format_raw);
+        return out.str();
+    }
+
+    static bool is_mark_fill(const pugi::xml_node& fill, Mark mark) {
+        const pugi::xml_node pattern = child(fill, "patternFill");
+        const std::string colour = mark_colour(mark);
+        return std::string(pattern.attribute("patternType").value()) == "solid" &&
+               child(pattern, "fgColor").attribute("rgb").value() == colour &&
+               child(pattern, "bgColor").attribute("rgb").value() == colour;
+    }
+
     int fill_id(Mark mark) {
         auto& id = fill_ids_[static_cast<int>(mark)];
-        if (!id) {
-            const std::string prefix = xml::prefix_of(fills_);
-            pugi::xml_node pattern = fills_.append_child((prefix + "fill").c_str())
-                                         .append_child((prefix + "patternFill").c_str());
-            pattern.append_attribute("patternType") = "solid";
-            pattern.append_child((prefix + "fgColor").c_str()).append_attribute("rgb") =
-                mark_colour(mark);
-            pattern.append_child((prefix + "bgColor").c_str()).append_attribute("rgb") =
-                mark_colour(mark);
-            set_attribute(fills_, "count", std::to_string(++fill_count_));
-            id = fill_count_ - 1;
+        if (id)
+            return *id;
+        int index = 0;
+        for (pugi::xml_node fill : fills_.children()) {
+            if (!is(fill, "fill"))
+                continue;
+            if (is_mark_fill(fill, mark))
+                return *(id = index);
+            ++index;
         }
-        return *id;
+        const std::string prefix = xml::prefix_of(fills_);
+        pugi::xml_node pattern = fills_.append_child((prefix + "fill").c_str())
+                                     .append_child((prefix + "patternFill").c_str());
+        pattern.append_attribute("patternType") = "solid";
+        pattern.append_child((prefix + "fgColor").c_str()).append_attribute("rgb") =
+            mark_colour(mark);
+        pattern.append_child((prefix + "bgColor").c_str()).append_attribute("rgb") =
+            mark_colour(mark);
+        set_attribute(fills_, "count", std::to_string(++fill_count_));
+        return *(id = fill_count_ - 1);
     }
 
     pugi::xml_node fills_;

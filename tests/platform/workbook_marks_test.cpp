@@ -124,6 +124,22 @@ TEST(WorkbookMarkingGaps, CreatesMissingRowsAndCellsInTheirPlaces) {
               (std::vector<QString>{"", "only b"}));
 }
 
+TEST_F(WorkbookMarking, MarkingAgainReusesTheMarkFormatsOfEarlierRuns) {
+    const auto mark_rows = [&](Mark first, Mark second) {
+        auto marks = WorkbookMarks::load(book);
+        marks.fill(2, 1, first);
+        marks.fill(3, 1, second);
+        marks.save();
+        return fixtures::workbook_parts(book);
+    };
+    const auto once = mark_rows(Mark::green, Mark::red);
+    mark_rows(Mark::red, Mark::green);
+    EXPECT_EQ(fixtures::cell_fill(book, active_sheet, "A2"), red);
+    const auto again = mark_rows(Mark::green, Mark::red);
+    EXPECT_EQ(again.at("xl/styles.xml"), once.at("xl/styles.xml"));
+    EXPECT_EQ(again.at(active_sheet), once.at(active_sheet));
+}
+
 TEST_F(WorkbookMarking, ASaveWithoutMarksKeepsEveryPart) {
     WorkbookMarks::load(book).save();
     EXPECT_EQ(fixtures::workbook_parts(book), before);
