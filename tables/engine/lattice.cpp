@@ -200,16 +200,19 @@ std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const G
                       {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}};
 }
 
+// At least two rows and two columns of cells, and most rows not one cell across the whole
+// table (shaded stripes below a ruled header are no grid for the rows).
 bool distinct_positions(const Table& table) {
-    std::size_t rows_with_cells = 0;
+    std::size_t rows_with_cells = 0, whole_rows = 0;
     std::size_t widest = 0;
     for (const Row& row : table) {
         const auto cells = static_cast<std::size_t>(std::count_if(
             row.begin(), row.end(), [](const Cell& cell) { return cell.has_value(); }));
         rows_with_cells += cells > 0;
+        whole_rows += cells == 1 && row.front().has_value() && !row.front()->empty();
         widest = std::max(widest, cells);
     }
-    return rows_with_cells >= 2 && widest >= 2;
+    return rows_with_cells >= 2 && widest >= 2 && 2 * whole_rows < rows_with_cells;
 }
 
 } // namespace

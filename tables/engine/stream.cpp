@@ -1,6 +1,7 @@
 #include "tables/engine/stream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -178,14 +179,23 @@ void append_below(Cells& row, const Cells& next) {
     row.bottom = next.bottom;
 }
 
+// Amounts, counts and dates: a wrapped line of text is rarely one of these.
+bool numeric(const std::string& text) {
+    std::size_t digits = 0;
+    for (unsigned char c : text)
+        digits += std::isdigit(c) != 0;
+    return digits * 2 > text.size();
+}
+
 // A line that only carries on cells of the row above (their text wraps), with the first
-// column and some others empty, belongs to that row.
+// column and some others empty, belongs to that row. A line with a number in it is a row of
+// its own whose first cell is empty.
 bool continues(const Cells& row, const Cells& next, double size) {
     std::size_t row_filled = 0, next_filled = 0;
     for (std::size_t c = 0; c < row.texts.size(); ++c) {
         row_filled += row.filled(c);
         next_filled += next.filled(c);
-        if (next.filled(c) && !row.filled(c))
+        if (next.filled(c) && (!row.filled(c) || numeric(next.texts[c])))
             return false;
     }
     return next_filled > 0 && !next.filled(0) && next_filled < row_filled &&
@@ -300,6 +310,35 @@ void trim_start(Region& region) {
     region.lines.erase(region.lines.begin(), first);
 }
 
+// A line of running text across several columns (a paragraph between two tables).
+bool is_running_text(const Line& line, const Region& region, const Layout& layout) {
+    const auto chunks = chunks_within(line, region);
+    if (chunks.size() != 1 || static_cast<double>(chunks.front().words) < prose_words)
+        return false;
+    const auto crossed =
+        std::count_if(layout.separators.begin(), layout.separators.end(),
+                      [&](double x) { return chunks.front().x0 < x && chunks.front().x1 > x; });
+    return crossed >= 2 || (crossed >= 1 && layout.separators.size() == 1);
+}
+
+void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out);
+
+// Splits the region at its lines of running text; false when it holds none.
+bool split_at_running_text(const Region& region, const Layout& layout, const Rulings& rulings,
+                           std::vector<FoundTable>& out) {
+    const auto text_line =
+        std::find_if(region.lines.begin(), region.lines.end(),
+                     [&](const Line& line) { return is_running_text(line, region, layout); });
+    if (text_line == region.lines.end())
+        return false;
+    find_in_region({std::vector<Line>(region.lines.begin(), text_line), region.left, region.right},
+                   rulings, out);
+    find_in_region(
+        {std::vector<Line>(text_line + 1, region.lines.end()), region.left, region.right}, rulings,
+        out);
+    return true;
+}
+
 void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
@@ -310,7 +349,7 @@ void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTabl
             return;
         if (trim_prose(region, layout))
             continue;
-        if (is_prose(layout))
+        if (is_prose(layout) || split_at_running_text(region, layout, rulings, out))
             return;
         if (auto found = region_table(region, layout, rulings))
             out.push_back(std::move(*found));

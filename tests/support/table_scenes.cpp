@@ -225,6 +225,73 @@ TableScene three_rules() {
     return scene;
 }
 
+TableScene grouped_rows() {
+    TableScene scene{"grouped rows", PageDrawing(), {}};
+    furniture(scene.page, "Sales by city");
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   100,
+                                                   {110, 120, 80},
+                                                   13,
+                                                   {{"Region", "City", "Sales"},
+                                                    {"North", "Oslo", "10"},
+                                                    {"", "Bergen", "20"},
+                                                    {"South", "Kristiansand", "7"},
+                                                    {"", "Arendal", "3"}}}));
+    return scene;
+}
+
+TableScene shaded_stripes() {
+    TableScene scene{"shaded header and stripes", PageDrawing(), {}};
+    furniture(scene.page, "Inventory");
+    PageDrawing& page = scene.page;
+    const double widths[] = {150, 90, 90};
+    double x = 72;
+    for (double w : widths) {
+        page.fill(x, 100, w - 1, 16, 0.75);
+        x += w;
+    }
+    for (int r = 1; r < 5; r += 2)
+        page.fill(72, 100 + 16 * r, 330, 16, 0.92);
+    scene.tables.push_back(draw_plain(page, {72,
+                                             112,
+                                             {150, 90, 90},
+                                             16,
+                                             {{"Part", "Stock", "Reorder"},
+                                              {"Bolt M6", "1,200", "500"},
+                                              {"Nut M6", "950", "500"},
+                                              {"Washer", "3,400", "1,000"},
+                                              {"Hinge", "42", "20"}}}));
+    return scene;
+}
+
+TableScene paragraph_between() {
+    TableScene scene{"paragraph between tables", PageDrawing(), {}};
+    furniture(scene.page, "Two lists");
+    scene.tables.push_back(draw_plain(
+        scene.page, {72,
+                     100,
+                     {160, 90, 90},
+                     13,
+                     {{"Plan", "Users", "Fee"}, {"Basic", "1", "5.00"}, {"Team", "10", "40.00"}}}));
+    scene.page.paragraph(72, 145, 440, 2);
+    scene.tables.push_back(draw_plain(
+        scene.page,
+        {72,
+         180,
+         {160, 90, 90},
+         13,
+         {{"Option", "Months", "Discount"}, {"Yearly", "12", "15%"}, {"Two years", "24", "25%"}}}));
+    return scene;
+}
+
+TableScene two_text_columns() {
+    TableScene scene{"two columns of running text", PageDrawing(), {}};
+    furniture(scene.page, "News");
+    scene.page.paragraph(72, 100, 220, 30);
+    scene.page.paragraph(320, 100, 220, 30);
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -240,6 +307,7 @@ std::vector<TableScene> table_scenes() {
     return {ruled_grid(),       spanning_cells(), multi_line_cells(),   empty_cells(),
             open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
             beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
+            grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
             text_only()};
 }
 
