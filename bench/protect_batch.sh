@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The workbook batch against the qpdf command line: 500 rows naming 500 small PDFs, run by
+# the driver, and the same 500 files encrypted by one `qpdf --encrypt` per file; then the
+# reading, marking and save of a 100,000-row workbook (rows naming files that are absent, so
+# only the workbook is worked on). Rounds alternate; medians and the driver's peak memory.
+# Usage: bench/protect_batch.sh [rounds]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+rounds=${1:-5}
+build="$top/build-protect-release"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGLORVANE_SANITIZE=OFF > /dev/null
+cmake --build "$build" --target pdfdriver benchgen -j "$(nproc)" > /dev/null
+driver="$build/bench/pdfdriver"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+files=500
+big_rows=100000
+mkdir -p "$work/files" "$work/ours" "$work/theirs" "$work/big"
+"$build/bench/benchgen" pages 2 4000 "$work/small.pdf" > /dev/null
+for i in $(seq "$files"); do cp "$work/small.pdf" "$work/files/file-$i.pdf"; done
+"$top/bench/protect_batch_workbook.sh" "$files" file- "$work/list.xlsx"
+"$top/bench/protect_batch_workbook.sh" "$big_rows" absent- "$work/big.xlsx"
+
+milliseconds() { # runs "$@" and prints its wall time in ms
+  local start end
+  start=$(date +%s%N)
+  "$@" > /dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+our_batch() {
+  cp "$work/list.xlsx" "$work/files/list.xlsx"
+  "$driver" batch "$work/files/list.xlsx" "$work/ours"
+}
+qpdf_per_file() {
+  for i in $(seq "$files"); do
+    qpdf --encrypt "pw-$i" "pw-$i" 256 -- "$work/files/file-$i.pdf" "$work/theirs/file-$i.pdf"
+  done
+}
+big_batch() {
+  cp "$work/big.xlsx" "$work/big/big.xlsx"
+  "$driver" batch "$work/big/big.xlsx" "$work/ours"
+}
+
+ours=() theirs=() big=()
+for _ in $(seq "$rounds"); do
+  ours+=("$(milliseconds our_batch)")
+  theirs+=("$(milliseconds qpdf_per_file)")
+  big+=("$(milliseconds big_batch)")
+done
+check=$(our_batch | tail -2 | tr '\n' ' ')
+[ "$check" = "Files Encrypted: $files Files Not Found: 0 " ] || { echo "batch failed: $check"; exit 1; }
+qpdf --password=pw-7 --check "$work/ours/file-7.pdf" > /dev/null
+
+peak_kb() { /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; }
+cp "$work/list.xlsx" "$work/files/list.xlsx"
+batch_peak=$(peak_kb "$driver" batch "$work/files/list.xlsx" "$work/ours")
+cp "$work/big.xlsx" "$work/big/big.xlsx"
+big_peak=$(peak_kb "$driver" batch "$work/big/big.xlsx" "$work/ours")
+
+ours_median=$(printf '%s\n' "${ours[@]}" | median)
+theirs_median=$(printf '%s\n' "${theirs[@]}" | median)
+big_median=$(printf '%s\n' "${big[@]}" | median)
+echo "$files PDFs of $(stat -c %s "$work/small.pdf") bytes; $rounds rounds, medians"
+printf 'batch of %d rows   ours %6s ms   qpdf per file %6s ms   qpdf / ours %s x\n' "$files" \
+  "$ours_median" "$theirs_median" \
+  "$(awk -v a="$ours_median" -v b="$theirs_median" 'BEGIN { printf "%.1f", b / a }')"
+printf '%d-row workbook read, marked and saved   %s ms (%s KB package)\n' "$big_rows" \
+  "$big_median" "$(stat -c %s "$work/big.xlsx")"
+echo "peak memory: batch $((batch_peak / 1024)) MB, $big_rows-row workbook $((big_peak / 1024)) MB"
