@@ -11,7 +11,6 @@
 #include <qpdf/QPDFWriter.hh>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace pages {
 
