@@ -246,6 +246,13 @@ std::vector<Cells> rows_of(const Region& region, const Layout& layout, const Rul
     return rows;
 }
 
+// A list's bullet (or nothing), not a table's first column.
+bool is_bullet(const std::string& text) {
+    static const std::set<std::string> bullets{"",  "•", "-", "–", "—", "*", "o",
+                                               "▪", "■", "◦", "●", "○", "►", "✓"};
+    return bullets.count(text) > 0;
+}
+
 std::optional<FoundTable> region_table(const Region& region, const Layout& layout,
                                        const Rulings& rulings) {
     std::vector<Cells> rows = rows_of(region, layout, rulings);
@@ -260,7 +267,14 @@ std::optional<FoundTable> region_table(const Region& region, const Layout& layou
         for (std::size_t c = 0; c < columns; ++c)
             used[c] = used[c] || row.filled(c);
     }
-    if (rows.size() < 2 || std::count(used.begin(), used.end(), true) < 2)
+    const auto used_columns = std::count(used.begin(), used.end(), true);
+    // Two lines of two cells are more often a page header or a form than a table.
+    if (rows.size() < 2 || used_columns < 2 || (rows.size() == 2 && used_columns < 3))
+        return std::nullopt;
+    const auto first =
+        static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
+    if (std::all_of(rows.begin(), rows.end(),
+                    [&](const Cells& row) { return is_bullet(row.texts[first]); }))
         return std::nullopt;
     FoundTable found{{}, {1e9, rows.front().top, -1e9, rows.back().bottom}};
     for (const Cells& row : rows) {

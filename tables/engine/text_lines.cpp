@@ -96,15 +96,19 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
               [](const Glyph* a, const Glyph* b) { return baseline(*a) < baseline(*b); });
     std::vector<TextLine> lines;
     std::vector<const Glyph*> current;
-    double current_baseline = 0;
+    double current_baseline = 0, current_size = 0;
     for (const Glyph* glyph : sorted) {
-        if (!current.empty() &&
-            baseline(*glyph) - current_baseline > same_line * glyph->font_size) {
+        // Measured against the larger size, a superscript stays on its line.
+        if (!current.empty() && baseline(*glyph) - current_baseline >
+                                    same_line * std::max(glyph->font_size, current_size)) {
             lines.push_back(make_line(std::move(current)));
             current.clear();
         }
-        if (current.empty())
+        if (current.empty()) {
             current_baseline = baseline(*glyph);
+            current_size = 0;
+        }
+        current_size = std::max(current_size, glyph->font_size);
         current.push_back(glyph);
     }
     if (!current.empty())

@@ -292,6 +292,36 @@ TableScene two_text_columns() {
     return scene;
 }
 
+TableScene bullet_list() {
+    TableScene scene{"bullet list", PageDrawing(), {}};
+    furniture(scene.page, "Checklist");
+    const char* items[] = {"Apples", "Pears", "Plums", "Cherries"};
+    for (int i = 0; i < 4; ++i) {
+        scene.page.text(80, 100 + 14 * i, "•", 9);
+        scene.page.text(100, 100 + 14 * i, items[i], 9);
+    }
+    return scene;
+}
+
+TableScene footnote_marks() {
+    TableScene scene{"footnote marks", PageDrawing(), {}};
+    furniture(scene.page, "Headcount");
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   100,
+                                                   {150, 80, 80},
+                                                   14,
+                                                   {{"Unit", "2024", "2023"},
+                                                    {"Sales", "41", "38"},
+                                                    {"Service", "17", "19"},
+                                                    {"Research", "9", "6"}}}));
+    // Raised, smaller marks right after two labels.
+    scene.page.text(72 + 7 * 5.4, 125, "1", 6);
+    scene.page.text(72 + 8 * 5.4, 139, "2", 6);
+    scene.tables.back()[2][0] = "Service1";
+    scene.tables.back()[3][0] = "Research2";
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -308,7 +338,7 @@ std::vector<TableScene> table_scenes() {
             open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
             beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
             grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
-            text_only()};
+            bullet_list(),      footnote_marks(), text_only()};
 }
 
 PageDrawing benchmark_page(int number) {
