@@ -17,6 +17,7 @@ constexpr double same_position = 2.5; // grid lines closer than this are one
 constexpr double covered = 0.6;       // share of a cell side a rule must cover to be a border
 constexpr double cut_words = 0.2;     // share of words cut by rules that unfits a grid
 constexpr std::size_t max_crossings = 4'000'000; // beyond: a drawing, not a table
+constexpr std::size_t max_positions = 100'000;   // likewise for one grid
 
 struct UnionFind {
     std::vector<std::size_t> parent;
@@ -221,7 +222,8 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
     std::vector<FoundTable> tables;
     for (const Component& component : connected_rules(rulings)) {
         const Grid grid = make_grid(component);
-        if (grid.xs.size() < 3 || grid.ys.size() < 3)
+        if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
+            grid.rows() * grid.columns() > max_positions)
             continue;
         std::vector<const Glyph*> inner;
         for (const Glyph& glyph : glyphs) {

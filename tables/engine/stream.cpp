@@ -311,8 +311,11 @@ bool trim_prose(Region& region, const Layout& layout) {
     return false;
 }
 
+// Two columns of running text side by side. With three columns or more, a column of long
+// texts is a table's description column (tenders, bills of quantities).
 bool is_prose(const Layout& layout) {
-    return std::any_of(layout.words_per_cell.begin(), layout.words_per_cell.end(),
+    return layout.words_per_cell.size() <= 2 &&
+           std::any_of(layout.words_per_cell.begin(), layout.words_per_cell.end(),
                        [](double words) { return words >= prose_words; });
 }
 

@@ -322,6 +322,37 @@ TableScene footnote_marks() {
     return scene;
 }
 
+TableScene bill_of_quantities() {
+    TableScene scene{"bill of quantities", PageDrawing(), {}};
+    furniture(scene.page, "Bill of quantities");
+    PageDrawing& page = scene.page;
+    const std::vector<std::vector<std::string>> rows{
+        {"No.", "Description", "Unit", "Qty", "Rate", "Amount"},
+        {"1", "Excavation in ordinary soil for the\nfoundations of the main building", "m3", "120",
+         "14.50", "1,740.00"},
+        {"2", "Supply and placing of reinforced concrete\ngrade C25 in footings", "m3", "45",
+         "210.00", "9,450.00"},
+        {"3", "Brickwork in cement mortar for all walls", "m2", "380", "32.00", "12,160.00"}};
+    double y = 100;
+    for (const auto& row : rows) {
+        page.text(60, y, row[0], 8);
+        const auto wrap = row[1].find('\n');
+        page.text(85, y, row[1].substr(0, wrap), 8);
+        if (wrap != std::string::npos)
+            page.text(85, y + 10, row[1].substr(wrap + 1), 8);
+        page.text(305, y, row[2], 8);
+        page.text_right(360, y, row[3], 8);
+        page.text_right(420, y, row[4], 8);
+        page.text_right(490, y, row[5], 8);
+        y += wrap != std::string::npos ? 24 : 14;
+    }
+    ExpectedTable expected;
+    for (const auto& row : rows)
+        expected.emplace_back(row.begin(), row.end());
+    scene.tables.push_back(expected);
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -338,7 +369,7 @@ std::vector<TableScene> table_scenes() {
             open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
             beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
             grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
-            bullet_list(),      footnote_marks(), text_only()};
+            bullet_list(),      footnote_marks(), bill_of_quantities(), text_only()};
 }
 
 PageDrawing benchmark_page(int number) {
