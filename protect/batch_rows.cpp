@@ -22,8 +22,15 @@ void report_failure(const QString& file_name, const QString& reason) {
               << std::endl;
 }
 
-// Encrypts one found file; empty text on success, else why it failed.
+// Encrypts one found file; empty text on success, else why it failed. An empty password
+// would give a file that opens without one, and a workbook kept in the output folder would
+// have its sources replaced: both are failures.
 QString encrypt_one(const QString& source, const QString& output, const QString& password) {
+    if (password.isEmpty())
+        return "Password Required";
+    const QString original = QFileInfo(source).canonicalFilePath();
+    if (!original.isEmpty() && original == QFileInfo(output).canonicalFilePath())
+        return "the output would replace its source";
     try {
         auto document = read_all_pages(source);
         write_protected(document, output, password);

@@ -226,6 +226,22 @@ TEST_F(WorkbookBatch, NamesThatLeaveTheFoldersAreRefusedLikeUnreadableFiles) {
                   red);
 }
 
+TEST_F(WorkbookBatch, AnEmptyPasswordOrAnOutputOverItsSourceIsAFailedRow) {
+    book = outputs("list.xlsx");
+    QDir().mkpath(outputs());
+    fixtures::write_file(outputs("inside.pdf"), fixtures::labelled_pdf(1));
+    const std::string inside = fixtures::read_file(outputs("inside.pdf"));
+    fixtures::write_file(outputs("report.pdf"), fixtures::labelled_pdf(1));
+    fixtures::write_batch_workbook(book, {{"inside", "pw"}, {"report", ""}});
+    app::seam::Script script;
+    const std::string printed = run(script, book);
+    EXPECT_EQ(shown(script), (Shown{summary(0, 2)}));
+    EXPECT_EQ(printed, "Failed to encrypt inside.pdf: the output would replace its source\n"
+                       "Failed to encrypt report.pdf: Password Required\n");
+    EXPECT_EQ(fixtures::read_file(outputs("inside.pdf")), inside);
+    EXPECT_FALSE(platform::pdf::Document::open(outputs("report.pdf")).is_encrypted());
+}
+
 TEST_F(WorkbookBatch, AWorkbookThatCannotBeSavedKeepsItsOldFillsAndTheOutputsStay) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser writes read-only files";
