@@ -139,6 +139,8 @@ Sheet read_first_sheet(const QString& path) {
             throw WorkbookError("The sheet has more than 1,000,000 rows");
         const int stated = row.attribute("r").as_int(0);
         sheet_row = stated > 0 ? stated : sheet_row + 1;
+        if (sheet_row > max_sheet_row_number)
+            throw WorkbookError("Damaged workbook: a row number is past the sheet's last row");
         Row read = read_row(row, sheet_row, reading);
         if (read.cells.empty())
             continue;

@@ -7,6 +7,8 @@ namespace platform::workbook {
 
 // The most rows a sheet may hold for the batch to read or mark it.
 inline constexpr int max_sheet_rows = 1'000'000;
+// The last row number a sheet can have.
+inline constexpr int max_sheet_row_number = 1'048'576;
 
 // One row that holds at least one non-empty cell, with the sheet row it came from (from 1).
 struct Row {

@@ -95,8 +95,11 @@ TEST_F(WorkbookReader, BadInputFailsWithAReason) {
     write_with_part(good, path("broken_sheet.xlsx"), "xl/worksheets/sheet1.xml",
                     "<worksheet><sheetData>");
     write_with_part(good, path("no_workbook.xlsx"), "_rels/.rels", "<Relationships/>");
+    write_with_part(good, path("far_row.xlsx"), "xl/worksheets/sheet1.xml",
+                    "<worksheet><sheetData><row r=\"1048577\"><c><v>1</v></c><c><v>2</v></c>"
+                    "</row></sheetData></worksheet>");
     for (const char* name : {"missing.xlsx", "text.xlsx", "truncated.xlsx", "pdf.xlsx",
-                             "broken_sheet.xlsx", "no_workbook.xlsx"}) {
+                             "broken_sheet.xlsx", "no_workbook.xlsx", "far_row.xlsx"}) {
         try {
             read_first_sheet(path(name));
             ADD_FAILURE() << name << " was read";
