@@ -5,7 +5,9 @@
 #include "split/split_run.h"
 
 #include <QString>
+#include <array>
 #include <iostream>
+#include <stdexcept>
 
 namespace driver {
 
@@ -20,7 +22,7 @@ QString entry_argument(const std::string& text) {
     return text == "-" ? QString() : QString::fromLocal8Bit(text);
 }
 
-void split_by_ranges(split::Source& source, const Arguments& entries) {
+void run_range_mode(split::Source& source, const Arguments& entries) {
     if (entries.size() % 2 != 0 || entries.size() > 6)
         throw std::invalid_argument("--ranges takes one to three pairs F T");
     std::array<split::RangeEntries, 3> sets;
@@ -42,7 +44,7 @@ void split_by_ranges(split::Source& source, const Arguments& entries) {
 void split_pdf(const Arguments& arguments) {
     auto source = split::Source::open(path_argument(arguments[0]));
     if (arguments[1] == "--ranges") {
-        split_by_ranges(source, {arguments.begin() + 2, arguments.end()});
+        run_range_mode(source, {arguments.begin() + 2, arguments.end()});
         return;
     }
     if (arguments.size() != 2)

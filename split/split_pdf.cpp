@@ -49,7 +49,7 @@ void clear_inputs() {
 }
 
 // Range mode; false when the run ended early and the inputs must keep their texts.
-bool split_by_ranges(Source& source) {
+bool run_range_mode(Source& source) {
     if (sset1startpage->text().isEmpty() && sset1endpage->text().isEmpty()) {
         app::show_info("Split Pages", "Please Enter proper Start and End Page");
         return true;
@@ -57,7 +57,7 @@ bool split_by_ranges(Source& source) {
     const std::array<RangeEntries, 3> sets{{{sset1startpage->text(), sset1endpage->text()},
                                             {sset2startpage->text(), sset2endpage->text()},
                                             {sset3startpage->text(), sset3endpage->text()}}};
-    const bool completed = split::split_by_ranges(source, sets, [](int set, const QString& path) {
+    const bool completed = split_by_ranges(source, sets, [](int set, const QString& path) {
         app::show_info(set == 1 ? "Split PDF" : "Split Pages",
                        "Success!! The file is split. File are saved as: " + path);
     });
@@ -66,9 +66,9 @@ bool split_by_ranges(Source& source) {
     return completed;
 }
 
-void split_by_count(Source& source) {
+void run_count_mode(Source& source) {
     const std::int64_t part_count = app::whole_number(noofpdf->text());
-    const QString last_path = split::split_by_count(
+    const QString last_path = split_by_count(
         source, part_count, [](std::int64_t value) { std::cout << value << std::endl; });
     app::show_info("Split Pages",
                    "Success!! PDF file Split Successfuly. New File Name:" + last_path);
@@ -113,10 +113,10 @@ void splitPDF() {
     }
     Source source = Source::open(spfilename->text());
     if (noofpdf->text().isEmpty()) {
-        if (!split_by_ranges(source))
+        if (!run_range_mode(source))
             return;
     } else {
-        split_by_count(source);
+        run_count_mode(source);
     }
     clear_inputs();
 }

@@ -353,6 +353,7 @@ TEST_F(SplitTab, AnUnwritableOutputEndsTheRunAndKeepsEarlierFiles) {
     const Entries typed{"", "", "", "", "", "", "3"};
     type(path, typed);
     EXPECT_ANY_THROW(split());
+    EXPECT_EQ(printed_, "5\n");
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_EQ(outputs(), QStringList({"report_1_split.pdf"}));
     EXPECT_EQ(fixtures::shown_page_numbers(output(1)), pages(1, 4));
