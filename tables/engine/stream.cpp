@@ -11,6 +11,9 @@ namespace {
 
 constexpr double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
 constexpr double chunk_gap_max = 1.0;    // ... and one this wide always does
+constexpr double justified_gap = 1.2;    // of the font size: wider blanks part cells
+constexpr double justified_spread = 1.3; // widest to narrowest blank of a justified line
+constexpr double monospaced_gap = 1.2;   // of a character's width: more than one blank
 constexpr double row_gap = 2.0;          // of the font size: more white between lines ends a table
 constexpr double ruled_row_gap = 5.0;    // ... unless a rule between them parts two rows
 constexpr int lone_lines = 3;            // one-cell lines allowed in a row inside a table
@@ -50,8 +53,36 @@ double usual_space(const std::vector<TextLine>& lines) {
     return median(gaps, 0.25);
 }
 
+// The average width of one character on the line: a blank of a monospaced font is as wide.
+double character_width(const TextLine& line) {
+    double width = 0, characters = 0;
+    for (const Word& word : line.words) {
+        width += word.x1 - word.x0;
+        for (unsigned char c : word.text)
+            characters += (c & 0xC0) != 0x80;
+    }
+    return characters > 0 ? width / characters : 0;
+}
+
+// A justified line of running text: every blank stretched alike, none of them wide.
+bool is_justified(const TextLine& line) {
+    if (line.words.size() < 4)
+        return false;
+    double narrowest = 1e9, widest = 0;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const double gap = line.words[i].x0 - line.words[i - 1].x1;
+        narrowest = std::min(narrowest, gap);
+        widest = std::max(widest, gap);
+    }
+    return widest < justified_gap * line.size && widest < justified_spread * narrowest;
+}
+
 std::vector<Chunk> chunks_of(const TextLine& line, double space) {
-    const double limit = line.size * std::clamp(2.0 * space, chunk_gap_min, chunk_gap_max);
+    const double limit =
+        is_justified(line)
+            ? 1e9
+            : std::max(line.size * std::clamp(2.0 * space, chunk_gap_min, chunk_gap_max),
+                       monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
     for (const Word& word : line.words) {
         if (!chunks.empty() && word.x0 - chunks.back().x1 <= limit) {

@@ -353,6 +353,28 @@ TableScene bill_of_quantities() {
     return scene;
 }
 
+// Running text set justified: the blanks of each line stretched alike to fill the measure.
+TableScene justified_text() {
+    TableScene scene{"justified running text", PageDrawing(), {}};
+    furniture(scene.page, "Terms");
+    const std::vector<std::vector<std::string>> lines{
+        {"Orders", "are", "binding", "once", "confirmed", "in", "writing"},
+        {"by", "both", "parties", "and", "paid", "within", "thirty", "days"},
+        {"of", "the", "invoice", "date", "unless", "agreed", "otherwise"},
+        {"Goods", "remain", "ours", "until", "paid", "in", "full", "by", "you"}};
+    double y = 100, blank = 6.0;
+    for (const auto& words : lines) {
+        blank += 0.8; // from two thirds of the size to one: as wide as justifying stretches
+        double x = 72;
+        for (const auto& word : words) {
+            scene.page.text(x, y, word, 9);
+            x += static_cast<double>(word.size()) * 5.4 + blank;
+        }
+        y += 12;
+    }
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -369,7 +391,8 @@ std::vector<TableScene> table_scenes() {
             open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
             beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
             grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
-            bullet_list(),      footnote_marks(), bill_of_quantities(), text_only()};
+            bullet_list(),      footnote_marks(), bill_of_quantities(), justified_text(),
+            text_only()};
 }
 
 PageDrawing benchmark_page(int number) {
