@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace {
 
@@ -213,6 +215,77 @@ TEST_F(MergeTab, EachInputsBookmarksLeadToItsPagesInTheMergedFile) {
     QPDF merged;
     merged.processFile(output.toLocal8Bit().constData());
     EXPECT_EQ(merged.getRoot().getKey("/Outlines").getKey("/Count").getIntValue(), 5);
+}
+
+// Two pages; bookmarks: "Closed" (closed) holding "Named" -> the named destination "second"
+// (page 2), then "Open" (open) holding "Kid" -> page 1.
+std::string nested_outline_pdf() {
+    const std::string plain = fixtures::labelled_pdf(2);
+    QPDF pdf;
+    pdf.processMemoryFile("nested outline", plain.data(), plain.size());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    auto page_dest = [&](size_t i) {
+        auto dest = QPDFObjectHandle::parse("[null /Fit]");
+        dest.setArrayItem(0, pages[i].getObjectHandle());
+        return dest;
+    };
+    auto names = QPDFObjectHandle::parse("<< /Dests << /Names [(second) null] >> >>");
+    names.getKey("/Dests").getKey("/Names").setArrayItem(1, page_dest(1));
+    pdf.getRoot().replaceKey("/Names", names);
+    auto item = [&](const std::string& title) {
+        auto made = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        made.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
+        return made;
+    };
+    auto root = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines /Count 2 >>"));
+    auto closed = item("Closed"), named = item("Named"), open = item("Open"), kid = item("Kid");
+    named.replaceKey("/Dest", QPDFObjectHandle::newString("second"));
+    kid.replaceKey("/Dest", page_dest(0));
+    auto link = [](QPDFObjectHandle parent, QPDFObjectHandle child) {
+        parent.replaceKey("/First", child);
+        parent.replaceKey("/Last", child);
+        child.replaceKey("/Parent", parent);
+    };
+    link(closed, named);
+    closed.replaceKey("/Count", QPDFObjectHandle::newInteger(-1));
+    link(open, kid);
+    open.replaceKey("/Count", QPDFObjectHandle::newInteger(1));
+    root.replaceKey("/First", closed);
+    root.replaceKey("/Last", open);
+    closed.replaceKey("/Parent", root);
+    closed.replaceKey("/Next", open);
+    open.replaceKey("/Prev", closed);
+    open.replaceKey("/Parent", root);
+    pdf.getRoot().replaceKey("/Outlines", root);
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.write();
+    auto buffer = writer.getBufferSharedPointer();
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+}
+
+TEST_F(MergeTab, NestedBookmarksKeepTheirShapeStateAndNamedTargets) {
+    const QString a = folder_.pdf("a.pdf", 1);
+    const QString b = folder_.file("b.pdf", nested_outline_pdf());
+    add({a, b});
+    press(tab::mergeFile);
+
+    QPDF merged;
+    merged.processFile(folder_.path("MergedFile.pdf").toLocal8Bit().constData());
+    auto pages = QPDFPageDocumentHelper(merged).getAllPages();
+    auto top = QPDFOutlineDocumentHelper(merged).getTopLevelOutlines();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].getTitle(), "Closed");
+    EXPECT_EQ(top[0].getCount(), -1);
+    EXPECT_EQ(top[1].getTitle(), "Open");
+    EXPECT_EQ(top[1].getCount(), 1);
+    auto named = top[0].getKids();
+    auto kid = top[1].getKids();
+    ASSERT_EQ(named.size(), 1u);
+    ASSERT_EQ(kid.size(), 1u);
+    EXPECT_EQ(named[0].getDestPage().getObjGen(), pages[2].getObjectHandle().getObjGen());
+    EXPECT_EQ(kid[0].getDestPage().getObjGen(), pages[1].getObjectHandle().getObjGen());
+    EXPECT_EQ(merged.getRoot().getKey("/Outlines").getKey("/Count").getIntValue(), 3);
 }
 
 TEST_F(MergeTab, AnEmptyListIsAFileError) {
