@@ -207,6 +207,7 @@ TEST_P(StampOtherScripts, DrawsTheTextAsTypedWithAnEmbeddedFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StampOtherScripts,
-                         testing::Values("Черновик", "Ελληνικά", "Entwurf – Черновик"));
+                         testing::Values("Черновик", "Ελληνικά", "Entwurf – Черновик",
+                                         "草稿 機密"));
 
 } // namespace
