@@ -133,6 +133,8 @@ class Collector final : public OutputDev {
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
         if (cx < clip.x0 || cx > clip.x1 || cy < clip.y0 || cy > clip.y1)
             return;
+        if (cx < 0 || cx > page_.width || cy < 0 || cy > page_.height)
+            return;
         page_.glyphs.push_back(std::move(glyph));
     }
 

@@ -1,0 +1,63 @@
+#include "platform/page_content.h"
+#include "tests/support/pdf_fixtures.h"
+#include "tests/support/table_fixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::page_content::Segment;
+
+platform::page_content::Page first_page(const fixtures::PageDrawing& drawing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.pdf");
+    fixtures::write_file(path, fixtures::drawings_pdf({drawing}));
+    return platform::page_content::Document::open(path).page(0);
+}
+
+bool has(const std::vector<Segment>& segments, Segment wanted) {
+    return std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+        return std::abs(s.x0 - wanted.x0) < 0.6 && std::abs(s.y0 - wanted.y0) < 0.6 &&
+               std::abs(s.x1 - wanted.x1) < 0.6 && std::abs(s.y1 - wanted.y1) < 0.6;
+    });
+}
+
+// Only rulings a reader sees count: no white ones, none clipped away; thin fills are lines.
+TEST(PageContent, RulingsAsTheReaderSeesThem) {
+    fixtures::PageDrawing drawing;
+    drawing.line(100, 100, 300, 100);
+    drawing.line(100, 120, 300, 120, 1.0); // white
+    drawing.content += "q 0 0 50 50 re W n\n";
+    drawing.line(100, 140, 300, 140); // outside the clip
+    drawing.line(10, 20, 200, 20);    // cut at the clip's edge
+    drawing.content += "Q\n";
+    drawing.fill(100, 160, 200, 1, 0.2); // a thin filled rectangle
+    drawing.rectangle(400, 200, 100, 50);
+    const auto page = first_page(drawing);
+    EXPECT_EQ(page.width, 612);
+    EXPECT_EQ(page.height, 792);
+    EXPECT_TRUE(has(page.segments, {100, 100, 300, 100}));
+    EXPECT_TRUE(has(page.segments, {10, 20, 51, 20}));
+    EXPECT_TRUE(has(page.segments, {100, 160.5, 300, 160.5}));
+    EXPECT_TRUE(has(page.segments, {400, 200, 400, 250}));
+    EXPECT_TRUE(has(page.segments, {400, 250, 500, 250}));
+    EXPECT_EQ(page.segments.size(), 7u);
+}
+
+TEST(PageContent, GlyphsUprightOnARotatedPage) {
+    fixtures::PageDrawing drawing(792, 612, 90);
+    drawing.text(100, 200, "Hé", 10);
+    const auto page = first_page(drawing);
+    EXPECT_EQ(page.width, 792);
+    EXPECT_EQ(page.height, 612);
+    ASSERT_EQ(page.glyphs.size(), 2u);
+    EXPECT_EQ(page.glyphs[1].text, "é");
+    EXPECT_EQ(page.glyphs[0].rotation, 0);
+    EXPECT_NEAR(page.glyphs[0].x0, 100, 0.1);
+    EXPECT_NEAR(page.glyphs[0].x1, 106, 0.1);
+    EXPECT_NEAR(page.glyphs[0].bottom, 202, 0.1);
+    EXPECT_NEAR(page.glyphs[0].font_size, 10, 0.1);
+}
+
+} // namespace
