@@ -218,10 +218,26 @@ bool numeric(const std::string& text) {
     return digits * 2 > text.size();
 }
 
+bool only_first(const Cells& cells) {
+    return cells.filled(0) && std::none_of(cells.texts.begin() + 1, cells.texts.end(),
+                                           [](const std::string& text) { return !text.empty(); });
+}
+
+// A row label that wraps: its next line starts in lower case, either alone (the values stood
+// on the first line) or with the values (the first line held the label alone).
+bool label_wraps(const Cells& row, const Cells& next) {
+    const bool lower = next.filled(0) && next.texts[0][0] >= 'a' && next.texts[0][0] <= 'z';
+    return lower && row.filled(0) && (only_first(next) || only_first(row));
+}
+
 // A line that only carries on cells of the row above (their text wraps), with the first
 // column and some others empty, belongs to that row. A line with a number in it is a row of
 // its own whose first cell is empty.
 bool continues(const Cells& row, const Cells& next, double size) {
+    if (next.top - row.bottom > continuation_gap * size)
+        return false;
+    if (label_wraps(row, next))
+        return true;
     std::size_t row_filled = 0, next_filled = 0;
     for (std::size_t c = 0; c < row.texts.size(); ++c) {
         row_filled += row.filled(c);
@@ -229,8 +245,7 @@ bool continues(const Cells& row, const Cells& next, double size) {
         if (next.filled(c) && (!row.filled(c) || numeric(next.texts[c])))
             return false;
     }
-    return next_filled > 0 && !next.filled(0) && next_filled < row_filled &&
-           next.top - row.bottom <= continuation_gap * size;
+    return next_filled > 0 && !next.filled(0) && next_filled < row_filled;
 }
 
 // Rules across the table between its lines, when they part most rows.

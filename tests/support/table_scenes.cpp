@@ -375,6 +375,36 @@ TableScene justified_text() {
     return scene;
 }
 
+TableScene wrapped_labels() {
+    TableScene scene{"wrapped row labels", PageDrawing(), {}};
+    furniture(scene.page, "Balance sheet");
+    PageDrawing& page = scene.page;
+    struct Line {
+        const char* label;
+        const char* now;
+        const char* before;
+    };
+    const Line lines[] = {{"Assets", "2024", "2023"},
+                          {"Property, plant and", "4,210", "3,980"},
+                          {"equipment", "", ""},
+                          {"Investments in associated", "", ""},
+                          {"companies and joint ventures", "812", "790"},
+                          {"Inventories", "1,105", "1,240"}};
+    double y = 100;
+    for (const Line& line : lines) {
+        page.text(72, y, line.label, 9);
+        page.text_right(330, y, line.now, 9);
+        page.text_right(400, y, line.before, 9);
+        y += 11;
+    }
+    scene.tables.push_back(
+        {{c("Assets"), c("2024"), c("2023")},
+         {c("Property, plant and\nequipment"), c("4,210"), c("3,980")},
+         {c("Investments in associated\ncompanies and joint ventures"), c("812"), c("790")},
+         {c("Inventories"), c("1,105"), c("1,240")}});
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -392,7 +422,7 @@ std::vector<TableScene> table_scenes() {
             beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
             grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
             bullet_list(),      footnote_marks(), bill_of_quantities(), justified_text(),
-            text_only()};
+            wrapped_labels(),   text_only()};
 }
 
 PageDrawing benchmark_page(int number) {
