@@ -13,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace {
 
@@ -170,6 +172,24 @@ TEST_F(ReduceTab, AnOwnerOnlyProtectedSourceKeepsItsProtection) {
     EXPECT_EQ(split_test::rendered_pages(output_path()), split_test::rendered_pages(source_path()));
 }
 
+// A labelled document whose first page's content claims Flate but holds garbage.
+std::string damaged_content_pdf() {
+    const std::string labelled = fixtures::labelled_pdf(2);
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("damaged", labelled.data(), labelled.size());
+    auto page = QPDFPageDocumentHelper(pdf).getAllPages().front();
+    page.getPageContents().front().replaceStreamData("not flate data at all",
+                                                     QPDFObjectHandle::newName("/FlateDecode"),
+                                                     QPDFObjectHandle::newNull());
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.write();
+    auto buffer = writer.getBufferSharedPointer();
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+}
+
 struct BadInput {
     const char* name;
     std::string bytes; // empty: the source entry stays empty
@@ -208,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"NotAPdf", "plain text, not a PDF", false},
                     BadInput{"NeedsAPassword",
                              fixtures::encrypted_pdf(fixtures::labelled_pdf(2), "Secret 1"), false},
+                    BadInput{"DamagedPageContent", damaged_content_pdf(), false},
                     BadInput{"UnwritableOutput", fixtures::labelled_pdf(2), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
