@@ -11,6 +11,10 @@ struct BoundCase {
     std::optional<std::int64_t> bound; // nothing: the conversion fails
 };
 
+void PrintTo(const BoundCase& c, std::ostream* out) {
+    *out << '"' << QString::fromUtf16(c.text).toStdString() << '"';
+}
+
 class RangeBound : public testing::TestWithParam<BoundCase> {};
 
 TEST_P(RangeBound, EmptyCountsAsPageOneAndOtherTextMustBeWhole) {

@@ -22,6 +22,11 @@ struct ValidationCase {
     std::optional<ReplaceField> failing;
 };
 
+void PrintTo(const ValidationCase& c, std::ostream* out) {
+    *out << "start " << c.numbers.start << ", end " << c.numbers.end << ", from " << c.numbers.from
+         << ", to " << c.numbers.to;
+}
+
 class FirstInvalidField : public testing::TestWithParam<ValidationCase> {};
 
 // A base file of 10 pages, a replacement file of 6.
