@@ -7,12 +7,17 @@
 
 namespace watermark {
 
+namespace {
+
+// The advance width of WinAnsi codes in Helvetica-Bold at 1 point, in ems.
 double helvetica_bold_width_em(const std::string& win_ansi) {
     int thousandths = 0;
     for (const char code : win_ansi)
         thousandths += helvetica_bold_width(static_cast<unsigned char>(code));
     return thousandths / 1000.0;
 }
+
+} // namespace
 
 StampText prepare_stamp_text(const QString& text) {
     StampText prepared;

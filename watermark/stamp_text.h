@@ -20,9 +20,6 @@ struct StampText {
     std::shared_ptr<const UnicodeRun> unicode; // when the standard font cannot draw it
 };
 
-// The advance width of WinAnsi codes in Helvetica-Bold at 1 point, in ems.
-double helvetica_bold_width_em(const std::string& win_ansi);
-
 // `text` is already trimmed and not empty.
 StampText prepare_stamp_text(const QString& text);
 
