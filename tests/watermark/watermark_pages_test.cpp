@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 namespace {
@@ -124,6 +125,10 @@ TEST_F(WatermarkPages, WritesTheWholeDocumentWithTheRangeStampedThenEmptiesTheEn
     EXPECT_TRUE(pdf.getRoot().getKey("/AcroForm").getKey("/Fields").isArray());
     EXPECT_TRUE(pdf.getRoot().getKey("/PageLabels").isDictionary());
     EXPECT_EQ(pdf.getTrailer().getKey("/Info").getKey("/Title").getUTF8Value(), "Fixture");
+    auto destination =
+        pdf.getRoot().getKey("/Names").getKey("/Dests").getKey("/Names").getArrayItem(1);
+    EXPECT_EQ(destination.getArrayItem(0).getObjGen(),
+              QPDFPageDocumentHelper(pdf).getAllPages()[4].getObjectHandle().getObjGen());
 }
 
 TEST_F(WatermarkPages, BringsTheTypedRangeIntoTheDocument) {
