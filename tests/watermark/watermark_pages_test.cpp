@@ -21,8 +21,18 @@ namespace {
 using app::seam::BoxKind;
 using namespace watermark::watermark_pages;
 
-const std::string ten_pages_with_everything =
-    fixtures::labelled_pdf({.pages = 10, .outline = true, .form_field = true, .page_labels = true});
+// Outline, form field, page labels, metadata and a named destination.
+const std::string ten_pages_with_everything = probe::edited_pdf(
+    fixtures::labelled_pdf({.pages = 10, .outline = true, .form_field = true, .page_labels = true}),
+    [](QPDF& pdf, std::vector<QPDFPageObjectHelper>& pages) {
+        auto destination = QPDFObjectHandle::newArray(
+            {pages[4].getObjectHandle(), QPDFObjectHandle::newName("/Fit")});
+        auto tree =
+            QPDFObjectHandle::newArray({QPDFObjectHandle::newString("chapter"), destination});
+        auto names = QPDFObjectHandle::newDictionary();
+        names.replaceKey("/Dests", QPDFObjectHandle::newDictionary({{"/Names", tree}}));
+        pdf.getRoot().replaceKey("/Names", names);
+    });
 
 class WatermarkPages : public TabTest {
   protected:
