@@ -68,6 +68,6 @@ echo "$files PDFs of $(stat -c %s "$work/small.pdf") bytes; $rounds rounds, medi
 printf 'batch of %d rows   ours %6s ms   qpdf per file %6s ms   qpdf / ours %s x\n' "$files" \
   "$ours_median" "$theirs_median" \
   "$(awk -v a="$ours_median" -v b="$theirs_median" 'BEGIN { printf "%.1f", b / a }')"
-printf '%d-row workbook read, marked and saved   %s ms (%s KB package)\n' "$big_rows" \
+printf '%d-row workbook read, marked and saved   %s ms (%s-byte package)\n' "$big_rows" \
   "$big_median" "$(stat -c %s "$work/big.xlsx")"
 echo "peak memory: batch $((batch_peak / 1024)) MB, $big_rows-row workbook $((big_peak / 1024)) MB"

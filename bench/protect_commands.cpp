@@ -6,6 +6,7 @@
 #include "protect/encryption.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <iostream>
 
@@ -43,14 +44,15 @@ void decrypt(const Arguments& arguments) {
 void batch(const Arguments& arguments) {
     const QString workbook = path_argument(arguments[0]);
     const QString output_folder = path_argument(arguments[1]);
-    const auto sheet = platform::workbook::read_first_sheet(workbook);
+    auto package = platform::workbook::Package::open(workbook);
+    const auto sheet = platform::workbook::read_first_sheet(package);
     if (sheet.column_count < 2)
         throw std::runtime_error("Excel file must have at least two columns!");
-    auto marks = platform::workbook::WorkbookMarks::load(workbook);
+    auto marks = platform::workbook::WorkbookMarks::load(std::move(package), workbook);
     const auto counts = protect::encrypt_listed_files(
         sheet, workbook,
         [&] {
-            if (!QDir().mkpath(output_folder))
+            if (!QFileInfo::exists(output_folder) && !QDir().mkpath(output_folder))
                 throw std::runtime_error("Cannot create the folder " + arguments[1]);
             return output_folder;
         },

@@ -263,7 +263,10 @@ WorkbookMarks& WorkbookMarks::operator=(WorkbookMarks&&) noexcept = default;
 WorkbookMarks::~WorkbookMarks() = default;
 
 WorkbookMarks WorkbookMarks::load(const QString& path) {
-    Package package = Package::open(path);
+    return load(Package::open(path), path);
+}
+
+WorkbookMarks WorkbookMarks::load(Package package, const QString& path) {
     const Structure structure = read_structure(package);
     if (structure.styles_part.empty())
         throw WorkbookError("The workbook has no styles part");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook_package.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,6 +16,8 @@ class WorkbookMarks {
     // Throws WorkbookError for a file that is not a workbook, a damaged one, or one past the
     // limits.
     static WorkbookMarks load(const QString& path);
+    // The same from the package already read from `path`.
+    static WorkbookMarks load(Package package, const QString& path);
     WorkbookMarks(WorkbookMarks&&) noexcept;
     WorkbookMarks& operator=(WorkbookMarks&&) noexcept;
     ~WorkbookMarks();

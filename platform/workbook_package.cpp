@@ -13,6 +13,9 @@ namespace platform::workbook {
 
 namespace {
 
+// zlib's own default: libzip would otherwise take the slowest, smallest level.
+constexpr zip_uint32_t deflate_level = 6;
+
 [[noreturn]] void fail(const std::string& reason) {
     throw WorkbookError(reason);
 }
@@ -136,6 +139,8 @@ void Package::save_with(const QString& path,
             zip_source_free(part);
             fail("Cannot replace the workbook part " + name + ": " + zip_strerror(archive));
         }
+        if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, deflate_level) != 0)
+            fail("Cannot compress the workbook part " + name + ": " + zip_strerror(archive));
     }
     if (zip_close(archive) != 0)
         fail(std::string("Cannot build the workbook: ") + zip_strerror(archive));

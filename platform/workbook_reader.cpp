@@ -120,7 +120,10 @@ Row read_row(const pugi::xml_node& row, int sheet_row, const CellReading& readin
 } // namespace
 
 Sheet read_first_sheet(const QString& path) {
-    const Package package = Package::open(path);
+    return read_first_sheet(Package::open(path));
+}
+
+Sheet read_first_sheet(const Package& package) {
     const Structure structure = read_structure(package);
     const std::vector<QString> shared_strings = read_shared_strings(package, structure);
     const std::vector<bool> date_styles = read_date_styles(package, structure);

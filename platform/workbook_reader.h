@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook_package.h"
+
 #include <QString>
 #include <vector>
 
@@ -26,5 +28,7 @@ struct Sheet {
 // shortest exact form, dates as YYYY-MM-DD, booleans as TRUE/FALSE, formulas by their result.
 // Throws WorkbookError for a file that is not a workbook, a damaged one, or one past the limits.
 Sheet read_first_sheet(const QString& path);
+// The same from a package already read.
+Sheet read_first_sheet(const Package& package);
 
 } // namespace platform::workbook

@@ -27,8 +27,9 @@ struct LoadedWorkbook {
 // active sheet or one past the limits is reported like any unreadable workbook.
 std::optional<LoadedWorkbook> load_workbook(const QString& path, QWidget* please_wait) {
     try {
-        Sheet sheet = platform::workbook::read_first_sheet(path);
-        return LoadedWorkbook{std::move(sheet), WorkbookMarks::load(path)};
+        auto package = platform::workbook::Package::open(path);
+        Sheet sheet = platform::workbook::read_first_sheet(package);
+        return LoadedWorkbook{std::move(sheet), WorkbookMarks::load(std::move(package), path)};
     } catch (const std::exception& error) {
         close_please_wait_window(please_wait);
         app::show_error("Error", QString("Failed to read Excel file: ") + error.what());
