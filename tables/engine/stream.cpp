@@ -13,6 +13,9 @@ constexpr double chunk_gap_min = 0.5;    // of the font size: a gap this wide pa
 constexpr double chunk_gap_max = 1.0;    // ... and one this wide always does
 constexpr double justified_gap = 1.2;    // of the font size: wider blanks part cells
 constexpr double justified_spread = 1.3; // widest to narrowest blank of a justified line
+constexpr double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
+constexpr double heading_gap = 0.8;      // of the font size, between a header line and the next
+constexpr double heading_size = 0.1;     // share by which a header's font size may differ
 constexpr double monospaced_gap = 1.2;   // of a character's width: more than one blank
 constexpr double row_gap = 2.0;          // of the font size: more white between lines ends a table
 constexpr double ruled_row_gap = 5.0;    // ... unless a rule between them parts two rows
@@ -101,6 +104,7 @@ std::vector<Chunk> chunks_of(const TextLine& line, double space) {
 struct Region {
     std::vector<Line> lines;
     double left, right;
+    std::vector<Line> heading = {}; // one-cell lines right above, perhaps column headers
 };
 
 std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
@@ -188,24 +192,35 @@ Layout layout_of(const Region& region) {
 
 struct Cells {
     std::vector<std::string> texts;
+    std::vector<bool> covered; // by the text of a cell to the left that spans it
     double top, bottom;
     bool filled(std::size_t c) const { return !texts[c].empty(); }
 };
 
 Cells cells_of(const Line& line, const Region& region, const Layout& layout) {
-    Cells cells{std::vector<std::string>(layout.separators.size() + 1), line.text->top,
-                line.text->bottom};
+    const std::size_t columns = layout.separators.size() + 1;
+    Cells cells{std::vector<std::string>(columns), std::vector<bool>(columns, false),
+                line.text->top, line.text->bottom};
     for (const Chunk& chunk : chunks_within(line, region)) {
-        std::string& text = cells.texts[column_of(layout.separators, chunk)];
+        const std::size_t column = column_of(layout.separators, chunk);
+        std::string& text = cells.texts[column];
         text += (text.empty() ? "" : " ") + chunk.text;
+        const auto last = static_cast<std::size_t>(std::upper_bound(layout.separators.begin(),
+                                                                    layout.separators.end(),
+                                                                    chunk.x1 - span_margin) -
+                                                   layout.separators.begin());
+        for (std::size_t c = column + 1; c <= last && c < columns; ++c)
+            cells.covered[c] = true;
     }
     return cells;
 }
 
 void append_below(Cells& row, const Cells& next) {
     for (std::size_t c = 0; c < row.texts.size(); ++c) {
-        if (next.filled(c))
+        if (next.filled(c)) {
             row.texts[c] += (row.filled(c) ? "\n" : "") + next.texts[c];
+            row.covered[c] = false;
+        }
     }
     row.bottom = next.bottom;
 }
@@ -326,7 +341,9 @@ std::optional<FoundTable> region_table(const Region& region, const Layout& layou
     for (const Cells& row : rows) {
         Row out;
         for (std::size_t c = 0; c < columns; ++c) {
-            if (used[c])
+            if (used[c] && row.covered[c] && !row.filled(c))
+                out.emplace_back(std::nullopt);
+            else if (used[c])
                 out.emplace_back(row.texts[c]);
         }
         found.table.push_back(std::move(out));
@@ -402,6 +419,27 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
     return true;
 }
 
+// Column headers above the first row that span columns (one cell on their line): kept when
+// they stand over the value columns in the table's own size and are no running text.
+void attach_heading(Region& region, const Layout& layout) {
+    const double size = size_of(region);
+    std::vector<Line> kept;
+    for (auto line = region.heading.rbegin(); line != region.heading.rend(); ++line) {
+        const auto chunks = chunks_within(*line, region);
+        const bool heading = !chunks.empty() &&
+                             std::abs(line->text->size - size) <= heading_size * size &&
+                             std::all_of(chunks.begin(), chunks.end(), [&](const Chunk& chunk) {
+                                 return static_cast<double>(chunk.words) < prose_words &&
+                                        chunk.x0 > layout.separators.front();
+                             });
+        if (!heading)
+            break;
+        kept.insert(kept.begin(), *line);
+    }
+    region.lines.insert(region.lines.begin(), kept.begin(), kept.end());
+    region.heading.clear();
+}
+
 void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
@@ -414,6 +452,7 @@ void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTabl
             continue;
         if (is_prose(layout) || split_at_running_text(region, layout, rulings, out))
             return;
+        attach_heading(region, layout);
         if (auto found = region_table(region, layout, rulings))
             out.push_back(std::move(*found));
         return;
@@ -436,17 +475,32 @@ bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& 
     return gap > ruled_row_gap * size || !rule_between(above, below, rulings);
 }
 
+// Up to two one-cell lines right above `first`, each close to the line below it.
+std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& first) {
+    std::vector<Line> heading;
+    const TextLine* below = first.text;
+    for (auto line = above.rbegin(); line != above.rend() && heading.size() < 2; ++line) {
+        if (below->top - line->text->bottom > heading_gap * below->size)
+            break;
+        heading.insert(heading.begin(), *line);
+        below = line->text;
+    }
+    return heading;
+}
+
 // Runs of lines with several cells each, close together, with at most a few one-cell lines
 // (wrapped cells, section rows) between them.
 std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Rulings& rulings) {
     std::vector<Region> regions;
     Region current{{}, -1e9, 1e9};
+    std::vector<Line> above; // one-cell lines since the last region
     int lone = 0;
     auto close_region = [&] {
         if (!current.lines.empty())
             regions.push_back(std::move(current));
         current = Region{{}, -1e9, 1e9};
         lone = 0;
+        above.clear();
     };
     for (const Line& line : lines) {
         const bool multi = line.chunks.size() >= 2;
@@ -454,8 +508,12 @@ std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Ruli
             if (too_far_apart(*current.lines.back().text, *line.text, rulings))
                 close_region();
         }
-        if (current.lines.empty() && !multi)
+        if (current.lines.empty() && !multi) {
+            above.push_back(line);
             continue;
+        }
+        if (current.lines.empty())
+            current.heading = heading_lines(above, line);
         lone = multi ? 0 : lone + 1;
         if (lone > lone_lines) {
             close_region();

@@ -405,6 +405,23 @@ TableScene wrapped_labels() {
     return scene;
 }
 
+TableScene spanning_header() {
+    TableScene scene{"header spanning columns", PageDrawing(), {}};
+    furniture(scene.page, "Segments");
+    PageDrawing& page = scene.page;
+    page.text(332, 100, "Year ended June", 9); // centred over both years
+    scene.tables.push_back(draw_plain(page, {72,
+                                             112,
+                                             {180, 90, 90},
+                                             13,
+                                             {{"Segment", "2024", "2023"},
+                                              {"Retail", "120", "110"},
+                                              {"Wholesale", "80", "95"},
+                                              {"Online", "64", "41"}}}));
+    scene.tables.back().insert(scene.tables.back().begin(), {c(""), c("Year ended June"), covered});
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -417,12 +434,12 @@ TableScene text_only() {
 } // namespace
 
 std::vector<TableScene> table_scenes() {
-    return {ruled_grid(),       spanning_cells(), multi_line_cells(),   empty_cells(),
-            open_frame(),       row_rules_only(), borderless_numbers(), two_tables(),
-            beside_paragraph(), rotated_page(),   non_latin(),          three_rules(),
-            grouped_rows(),     shaded_stripes(), paragraph_between(),  two_text_columns(),
-            bullet_list(),      footnote_marks(), bill_of_quantities(), justified_text(),
-            wrapped_labels(),   text_only()};
+    return {ruled_grid(),       spanning_cells(),  multi_line_cells(),   empty_cells(),
+            open_frame(),       row_rules_only(),  borderless_numbers(), two_tables(),
+            beside_paragraph(), rotated_page(),    non_latin(),          three_rules(),
+            grouped_rows(),     shaded_stripes(),  paragraph_between(),  two_text_columns(),
+            bullet_list(),      footnote_marks(),  bill_of_quantities(), justified_text(),
+            wrapped_labels(),   spanning_header(), text_only()};
 }
 
 PageDrawing benchmark_page(int number) {
