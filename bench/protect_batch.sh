@@ -22,12 +22,9 @@ for i in $(seq "$files"); do cp "$work/small.pdf" "$work/files/file-$i.pdf"; don
 "$top/bench/protect_batch_workbook.sh" "$files" file- "$work/list.xlsx"
 "$top/bench/protect_batch_workbook.sh" "$big_rows" absent- "$work/big.xlsx"
 
-milliseconds() { # runs "$@" and prints its wall time in ms
-  local start end
-  start=$(date +%s%N)
-  "$@" > /dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+TIMEFORMAT='%R %U %S'
+measure() { # runs "$@" and prints its wall time and its CPU time (user + system), in ms
+  { time "$@" > /dev/null 2>&1; } 2>&1 | awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -47,9 +44,9 @@ big_batch() {
 
 ours=() theirs=() big=()
 for _ in $(seq "$rounds"); do
-  ours+=("$(milliseconds our_batch)")
-  theirs+=("$(milliseconds qpdf_per_file)")
-  big+=("$(milliseconds big_batch)")
+  ours+=("$(measure our_batch)")
+  theirs+=("$(measure qpdf_per_file)")
+  big+=("$(measure big_batch)")
 done
 check=$(our_batch | tail -2 | tr '\n' ' ')
 [ "$check" = "Files Encrypted: $files Files Not Found: 0 " ] || { echo "batch failed: $check"; exit 1; }
@@ -61,13 +58,13 @@ batch_peak=$(peak_kb "$driver" batch "$work/files/list.xlsx" "$work/ours")
 cp "$work/big.xlsx" "$work/big/big.xlsx"
 big_peak=$(peak_kb "$driver" batch "$work/big/big.xlsx" "$work/ours")
 
-ours_median=$(printf '%s\n' "${ours[@]}" | median)
-theirs_median=$(printf '%s\n' "${theirs[@]}" | median)
-big_median=$(printf '%s\n' "${big[@]}" | median)
-echo "$files PDFs of $(stat -c %s "$work/small.pdf") bytes; $rounds rounds, medians"
-printf 'batch of %d rows   ours %6s ms   qpdf per file %6s ms   qpdf / ours %s x\n' "$files" \
-  "$ours_median" "$theirs_median" \
-  "$(awk -v a="$ours_median" -v b="$theirs_median" 'BEGIN { printf "%.1f", b / a }')"
-printf '%d-row workbook read, marked and saved   %s ms (%s-byte package)\n' "$big_rows" \
-  "$big_median" "$(stat -c %s "$work/big.xlsx")"
+wall() { printf '%s\n' "$@" | awk '{ print $1 }' | median; }
+cpu() { printf '%s\n' "$@" | awk '{ print $2 }' | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b / a }'; }
+echo "$files PDFs of $(stat -c %s "$work/small.pdf") bytes; $rounds rounds, medians; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'batch of %d rows   wall: ours %6s ms, qpdf per file %6s ms, %s x   cpu: ours %6s ms, qpdf per file %6s ms, %s x\n' \
+  "$files" "$(wall "${ours[@]}")" "$(wall "${theirs[@]}")" "$(ratio "$(wall "${ours[@]}")" "$(wall "${theirs[@]}")")" \
+  "$(cpu "${ours[@]}")" "$(cpu "${theirs[@]}")" "$(ratio "$(cpu "${ours[@]}")" "$(cpu "${theirs[@]}")")"
+printf '%d-row workbook read, marked and saved   wall %s ms, cpu %s ms (%s-byte package)\n' \
+  "$big_rows" "$(wall "${big[@]}")" "$(cpu "${big[@]}")" "$(stat -c %s "$work/big.xlsx")"
 echo "peak memory: batch $((batch_peak / 1024)) MB, $big_rows-row workbook $((big_peak / 1024)) MB"
