@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <future>
 #include <iostream>
+#include <thread>
 
 namespace protect {
 
@@ -57,36 +61,85 @@ QString name_refusal(const QString& name) {
     return {};
 }
 
+namespace {
+
+// One row as the batch will report it: a mark, a failure text to print, or a pending encryption.
+struct RowOutcome {
+    int sheet_row;
+    QString file_name;
+    QString output;
+    bool missing = false;
+    std::shared_future<QString> failure;
+};
+
+std::shared_future<QString> ready(const QString& failure) {
+    std::promise<QString> promise;
+    promise.set_value(failure);
+    return promise.get_future().share();
+}
+
+void report_row(RowOutcome& outcome, platform::workbook::WorkbookMarks& marks,
+                BatchCounts& counts) {
+    if (outcome.missing) {
+        marks.fill(outcome.sheet_row, 1, Mark::red);
+        ++counts.not_found_count;
+        return;
+    }
+    const QString failure = outcome.failure.get();
+    if (failure.isEmpty()) {
+        marks.fill(outcome.sheet_row, 1, Mark::green);
+        ++counts.encrypted_count;
+    } else {
+        report_failure(outcome.file_name, failure);
+        marks.fill(outcome.sheet_row, 1, Mark::red);
+        ++counts.not_found_count;
+    }
+}
+
+} // namespace
+
 BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                                  const QString& workbook_path,
                                  const std::function<QString()>& output_folder,
                                  platform::workbook::WorkbookMarks& marks) {
+    // Files are encrypted on every core, while marks, counts and printed lines follow the rows in
+    // sheet order, each after its file is complete. Rows naming the same output run one after
+    // the other, so the later row's file is the one that stays, as in a row-by-row run.
+    const auto in_flight_limit = std::max(1u, std::thread::hardware_concurrency());
     BatchCounts counts;
+    std::deque<RowOutcome> in_flight;
+    auto report_front = [&] {
+        report_row(in_flight.front(), marks, counts);
+        in_flight.pop_front();
+    };
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
         const auto& row = sheet.rows[k];
         const QString name = cell_text(row, 0);
-        const QString file_name = name + ".pdf";
+        RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
-        QString failure = name_refusal(name);
-        const QString source = workbook_folder.filePath(file_name);
-        if (failure.isEmpty() && !QFileInfo::exists(source)) {
-            marks.fill(row.sheet_row, 1, Mark::red);
-            ++counts.not_found_count;
-            continue;
-        }
-        if (failure.isEmpty())
-            failure = encrypt_one(source, QDir::toNativeSeparators(folder.filePath(file_name)),
-                                  cell_text(row, 1));
-        if (failure.isEmpty()) {
-            marks.fill(row.sheet_row, 1, Mark::green);
-            ++counts.encrypted_count;
+        const QString refusal = name_refusal(name);
+        const QString source = workbook_folder.filePath(outcome.file_name);
+        if (!refusal.isEmpty()) {
+            outcome.failure = ready(refusal);
+        } else if (!QFileInfo::exists(source)) {
+            outcome.missing = true;
         } else {
-            report_failure(file_name, failure);
-            marks.fill(row.sheet_row, 1, Mark::red);
-            ++counts.not_found_count;
+            outcome.output = QDir::toNativeSeparators(folder.filePath(outcome.file_name));
+            while (std::any_of(in_flight.begin(), in_flight.end(), [&](const RowOutcome& earlier) {
+                return earlier.output == outcome.output;
+            }))
+                report_front();
+            outcome.failure = std::async(std::launch::async, encrypt_one, source, outcome.output,
+                                         cell_text(row, 1))
+                                  .share();
         }
+        in_flight.push_back(std::move(outcome));
+        while (in_flight.size() > in_flight_limit)
+            report_front();
     }
+    while (!in_flight.empty())
+        report_front();
     return counts;
 }
 

@@ -150,6 +150,18 @@ TEST_F(WorkbookBatch, EncryptsEachFoundFileMarksItsRowAndSavesTheWorkbookBack) {
     }
 }
 
+TEST_F(WorkbookBatch, OfRowsNamingOneFileTheLastRowsPasswordStays) {
+    pdf("report.pdf", 3);
+    write_list({{text("report"), text("first")},
+                {text("report"), text("second")},
+                {text("report"), text("third")}});
+    app::seam::Script script;
+    run(script, book);
+
+    EXPECT_EQ(shown(script), (Shown{summary(3, 0)}));
+    EXPECT_TRUE(opens_with(outputs("report.pdf"), "third"));
+}
+
 TEST_F(WorkbookBatch, ACancelledDialogWarnsAndCreatesNothing) {
     app::seam::Script script;
     run(script, QString());
