@@ -36,7 +36,7 @@ std::string to_unicode_cmap(const UnicodeRun& run) {
         std::string block;
         int count = 0;
         for (; it != characters.end() && count < 100; ++it, ++count) {
-            block += "<" + hex4(it->first) + "> <";
+            block.append("<").append(hex4(it->first)).append("> <");
             for (const QChar unit : it->second)
                 block += hex4(unit.unicode());
             block += ">\n";
@@ -52,7 +52,11 @@ std::string widths_array(const UnicodeRun& run) {
         widths.emplace(glyph.glyph, per_mille(run, glyph.font_advance));
     std::string array = "[";
     for (const auto& [glyph, width] : widths)
-        array += " " + std::to_string(glyph) + " [" + std::to_string(width) + "]";
+        array.append(" ")
+            .append(std::to_string(glyph))
+            .append(" [")
+            .append(std::to_string(width))
+            .append("]");
     return array + " ]";
 }
 
