@@ -1,5 +1,7 @@
 #include "watermark/font_lookup.h"
 
+#include "watermark/c_deleter.h"
+
 #include <QList>
 #include <fontconfig/fontconfig.h>
 #include <memory>
@@ -9,12 +11,9 @@ namespace watermark {
 
 namespace {
 
-template <auto destroy> struct Deleter {
-    template <typename T> void operator()(T* object) const { destroy(object); }
-};
-using Config = std::unique_ptr<FcConfig, Deleter<FcConfigDestroy>>;
-using Pattern = std::unique_ptr<FcPattern, Deleter<FcPatternDestroy>>;
-using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSetDestroy>>;
+using Config = std::unique_ptr<FcConfig, CDeleter<FcConfigDestroy>>;
+using Pattern = std::unique_ptr<FcPattern, CDeleter<FcPatternDestroy>>;
+using CharSet = std::unique_ptr<FcCharSet, CDeleter<FcCharSetDestroy>>;
 
 } // namespace
 

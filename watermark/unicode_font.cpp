@@ -1,5 +1,7 @@
 #include "watermark/unicode_font.h"
 
+#include "watermark/c_deleter.h"
+
 #include "watermark/font_lookup.h"
 
 #include <QCryptographicHash>
@@ -16,14 +18,11 @@ namespace watermark {
 
 namespace {
 
-template <auto destroy> struct Deleter {
-    template <typename T> void operator()(T* object) const { destroy(object); }
-};
-using Blob = std::unique_ptr<hb_blob_t, Deleter<hb_blob_destroy>>;
-using Face = std::unique_ptr<hb_face_t, Deleter<hb_face_destroy>>;
-using Font = std::unique_ptr<hb_font_t, Deleter<hb_font_destroy>>;
-using Buffer = std::unique_ptr<hb_buffer_t, Deleter<hb_buffer_destroy>>;
-using SubsetInput = std::unique_ptr<hb_subset_input_t, Deleter<hb_subset_input_destroy>>;
+using Blob = std::unique_ptr<hb_blob_t, CDeleter<hb_blob_destroy>>;
+using Face = std::unique_ptr<hb_face_t, CDeleter<hb_face_destroy>>;
+using Font = std::unique_ptr<hb_font_t, CDeleter<hb_font_destroy>>;
+using Buffer = std::unique_ptr<hb_buffer_t, CDeleter<hb_buffer_destroy>>;
+using SubsetInput = std::unique_ptr<hb_subset_input_t, CDeleter<hb_subset_input_destroy>>;
 
 Face open_face(const FontFile& file) {
     Blob blob(hb_blob_create_from_file_or_fail(file.path.c_str()));
