@@ -14,6 +14,12 @@ QFont make_font(const QString& family, int points, bool bold, bool italic = fals
 } // namespace
 
 void create_fonts() {
+    // Where the Windows families are missing, stand-ins of about their widths keep the widget
+    // tables inside the fixed window: URW Gothic shares Century Gothic's metrics (both follow
+    // Avant Garde Gothic); Nimbus Sans is about as wide as Trebuchet MS and Segoe UI.
+    QFont::insertSubstitution("Century Gothic", "URW Gothic");
+    QFont::insertSubstitution("Trebuchet MS", "Nimbus Sans");
+    QFont::insertSubstitution("Segoe UI", "Nimbus Sans");
     headfont = make_font("Trebuchet MS", 18, true, false, true);
     subheadfont = make_font("Century Gothic", 10, true);
     bodyfont = make_font("Century Gothic", 11, true);
