@@ -1,5 +1,6 @@
 #include "pages/merge_files.h"
 
+#include "pages/form_page_appender.h"
 #include "pages/merged_outline.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_writer.h"
@@ -23,9 +24,10 @@ void merge_files(const QStringList& inputs, const QString& output) {
     std::vector<Document> sources;
     sources.reserve(static_cast<size_t>(inputs.size()));
     auto merged = Document::empty();
+    FormPageAppender appender(merged);
     for (const auto& path : inputs) {
         auto& source = sources.emplace_back(Document::open(path));
-        platform::pdf::append_pages(merged, source.pages());
+        appender.append(source, source.pages());
         append_outline(merged, source);
     }
     platform::pdf::write(merged, output);

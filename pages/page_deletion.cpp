@@ -1,5 +1,6 @@
 #include "pages/page_deletion.h"
 
+#include "pages/form_page_appender.h"
 #include "platform/pdf_writer.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ran
     for (const int index : kept_pages(ranges, static_cast<int>(pages.size())))
         kept.push_back(pages[static_cast<size_t>(index)]);
     auto document = platform::pdf::Document::empty();
-    platform::pdf::append_pages(document, kept);
+    FormPageAppender(document).append(source, kept);
     platform::pdf::write(document, output);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/pdf_document.h"
+
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <vector>
+
+// Copying pages into one document together with their interactive form fields.
+namespace pages {
+
+class FormPageAppender {
+  public:
+    // `target` must outlive the appender and gain pages only through it.
+    explicit FormPageAppender(platform::pdf::Document& target);
+
+    // Appends copies of `pages` (of `source`) to the end of the target. Every copy gets its
+    // own widgets, and the fields behind them join the target's form; a field whose fully
+    // qualified name the target already holds is renamed, so both fields keep their values.
+    // Fields with no widget on `pages` stay behind. Throws platform::pdf::PdfError.
+    void append(platform::pdf::Document& source, const std::vector<QPDFPageObjectHelper>& pages);
+
+  private:
+    platform::pdf::Document& target_;
+    QPDFAcroFormDocumentHelper target_form_;
+};
+
+} // namespace pages
