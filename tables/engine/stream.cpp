@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace tables::engine {
@@ -24,6 +25,8 @@ constexpr double prose_words = 6;        // a column whose cells hold this many 
 constexpr double continuation_gap = 0.9; // of the font size, between a row and its next line
 constexpr double rule_span = 0.7;        // share of a table's width a row rule spans
 constexpr double bin = 0.5;              // points per bin of the column profile
+constexpr double gutter_gap = 3.0;       // of the font size: the white between two tables
+constexpr double gutter_ratio = 1.5;     // ... and to the widest white between their columns
 
 struct Chunk {
     double x0, x1;
@@ -440,6 +443,123 @@ void attach_heading(Region& region, const Layout& layout) {
     region.heading.clear();
 }
 
+// A title above the table ("Table 3: Regional sales"): a leading line with fewer cells than
+// the line below whose first-column text runs on into the next column, or that is set larger
+// than the table. Rows and column headers keep to their columns.
+bool is_title(const Line& line, const Line& below, const Region& region, const Layout& layout) {
+    const auto chunks = chunks_within(line, region);
+    if (chunks.empty() || chunks.size() >= chunks_within(below, region).size())
+        return false;
+    const Chunk& first = chunks.front();
+    const bool runs_on = column_of(layout.separators, first) == 0 &&
+                         first.x1 - span_margin > layout.separators.front();
+    return runs_on || line.text->size > (1 + heading_size) * size_of(region);
+}
+
+// Drops a title line at the top of the region, with whatever stood above it.
+bool drop_title(Region& region, const Layout& layout) {
+    if (region.lines.size() < 3 || !is_title(region.lines[0], region.lines[1], region, layout))
+        return false;
+    region.lines.erase(region.lines.begin());
+    region.heading.clear();
+    return true;
+}
+
+// The share of the cells of one column that are labels rather than amounts.
+double label_share(const Region& region, const Layout& layout, std::size_t column) {
+    std::size_t labels = 0, cells = 0;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            if (column_of(layout.separators, chunk) != column)
+                continue;
+            ++cells;
+            labels += !numeric(chunk.text);
+        }
+    }
+    return cells > 0 ? static_cast<double>(labels) / static_cast<double>(cells) : 0;
+}
+
+// A side of a gutter that is a table of its own: a column of labels first, then another
+// column, over several rows.
+bool own_table(const Region& side, const Layout& layout) {
+    const auto multi = std::count_if(side.lines.begin(), side.lines.end(), [&](const Line& line) {
+        return chunks_within(line, side).size() >= 2;
+    });
+    return multi >= 2 && !layout.separators.empty() && label_share(side, layout, 0) > 0.5;
+}
+
+// The white between the text left and right of `x`; none when some text crosses it.
+double gutter_width(const Region& region, double x) {
+    double left = -1e9, right = 1e9;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            if (chunk.x0 < x && chunk.x1 > x)
+                return 0;
+            if (chunk.x1 <= x)
+                left = std::max(left, chunk.x1);
+            else
+                right = std::min(right, chunk.x0);
+        }
+    }
+    return right - left;
+}
+
+double widest_inner_gap(const Region& side, const Layout& layout) {
+    double widest = 0;
+    for (double x : layout.separators)
+        widest = std::max(widest, gutter_width(side, x));
+    return widest;
+}
+
+// Many lines with text on one side only: the two tables keep rows of their own.
+bool rows_apart(const Region& left, const Region& right) {
+    std::size_t one_sided = 0, lines = 0;
+    for (const Line& line : left.lines) {
+        const bool on_left = !chunks_within(line, left).empty();
+        const bool on_right = !chunks_within(line, right).empty();
+        lines += on_left || on_right;
+        one_sided += on_left != on_right;
+    }
+    return 4 * one_sided >= lines;
+}
+
+// A gutter `width` wide at `x` parts two tables when each side is a table of its own and the
+// two keep rows of their own, or the gutter is clearly wider than the white between their
+// columns, or wider and with amounts ending the left one.
+bool parts_tables(const Region& region, double x, double width) {
+    const Region left{region.lines, region.left, x, region.heading};
+    const Region right{region.lines, x, region.right, region.heading};
+    const Layout left_layout = layout_of(left), right_layout = layout_of(right);
+    if (!own_table(left, left_layout) || !own_table(right, right_layout))
+        return false;
+    const double inner =
+        std::max(widest_inner_gap(left, left_layout), widest_inner_gap(right, right_layout));
+    const bool amounts_end_left =
+        label_share(left, left_layout, left_layout.separators.size()) < 0.5;
+    return rows_apart(left, right) || width >= gutter_ratio * inner ||
+           (amounts_end_left && width >= inner);
+}
+
+// Two tables side by side: the widest white gutter down the whole region that parts two
+// tables. False when there is none.
+bool split_side_by_side(const Region& region, const Layout& layout, const Rulings& rulings,
+                        std::vector<FoundTable>& out) {
+    double widest = gutter_gap * size_of(region);
+    std::optional<double> gutter;
+    for (double x : layout.separators) {
+        const double width = gutter_width(region, x);
+        if (width >= widest && parts_tables(region, x, width)) {
+            widest = width;
+            gutter = x;
+        }
+    }
+    if (!gutter)
+        return false;
+    find_in_region({region.lines, region.left, *gutter, region.heading}, rulings, out);
+    find_in_region({region.lines, *gutter, region.right, region.heading}, rulings, out);
+    return true;
+}
+
 void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
@@ -448,8 +568,10 @@ void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTabl
         const Layout layout = layout_of(region);
         if (layout.separators.empty())
             return;
-        if (trim_prose(region, layout))
+        if (trim_prose(region, layout) || drop_title(region, layout))
             continue;
+        if (split_side_by_side(region, layout, rulings, out))
+            return;
         if (is_prose(layout) || split_at_running_text(region, layout, rulings, out))
             return;
         attach_heading(region, layout);

@@ -422,6 +422,49 @@ TableScene spanning_header() {
     return scene;
 }
 
+TableScene side_by_side() {
+    TableScene scene{"two tables side by side", PageDrawing(), {}};
+    furniture(scene.page, "Branch results");
+    scene.tables.push_back(draw_plain(scene.page, {50,
+                                                   100,
+                                                   {90, 55, 55},
+                                                   14,
+                                                   {{"Branch", "Staff", "Sales"},
+                                                    {"North", "12", "1,204"},
+                                                    {"South", "8", "877"},
+                                                    {"East", "15", "2,310"},
+                                                    {"West", "4", "95"}}}));
+    scene.tables.push_back(draw_plain(scene.page, {330,
+                                                   100,
+                                                   {100, 60, 60},
+                                                   16,
+                                                   {{"Product", "Units", "Price"},
+                                                    {"Chairs", "340", "49.90"},
+                                                    {"Desks", "85", "219.00"},
+                                                    {"Lamps", "512", "18.50"}}}));
+    scene.page.paragraph(50, 200, 510, 3);
+    return scene;
+}
+
+TableScene titled_table() {
+    TableScene scene{"table with a title above", PageDrawing(), {}};
+    furniture(scene.page, "Annual review");
+    scene.page.paragraph(72, 90, 440, 3);
+    // Number and caption set apart, as word processors do with a tab.
+    scene.page.text(72, 142, "Table 3:", 10);
+    scene.page.text(134, 142, "Regional sales", 10);
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   156,
+                                                   {150, 80, 80},
+                                                   13,
+                                                   {{"Region", "2023", "2024"},
+                                                    {"North", "1,210", "1,340"},
+                                                    {"Central", "985", "1,020"},
+                                                    {"South", "760", "812"}}}));
+    scene.page.paragraph(72, 230, 440, 3);
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -439,7 +482,8 @@ std::vector<TableScene> table_scenes() {
             beside_paragraph(), rotated_page(),    non_latin(),          three_rules(),
             grouped_rows(),     shaded_stripes(),  paragraph_between(),  two_text_columns(),
             bullet_list(),      footnote_marks(),  bill_of_quantities(), justified_text(),
-            wrapped_labels(),   spanning_header(), text_only()};
+            wrapped_labels(),   spanning_header(), side_by_side(),       titled_table(),
+            text_only()};
 }
 
 PageDrawing benchmark_page(int number) {

@@ -1,0 +1,120 @@
+#include "tables/engine/extractors.h"
+#include "tables/engine/json.h"
+#include "tests/support/pdf_fixtures.h"
+#include "tests/support/table_fixtures.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::ExpectedTable;
+using fixtures::PageDrawing;
+using Tables = std::vector<ExpectedTable>;
+using tables::engine::Table;
+
+std::string found_on(const PageDrawing& page) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.pdf");
+    fixtures::write_file(path, fixtures::drawings_pdf({page}));
+    return tables::engine::to_json(tables::engine::read_tables(path, "1"));
+}
+
+const std::vector<std::vector<std::string>> branches{
+    {"Branch", "Staff", "Sales"}, {"North", "12", "1,204"}, {"South", "8", "877"}};
+const std::vector<std::vector<std::string>> products{
+    {"Product", "Units", "Price"}, {"Chairs", "340", "49.90"}, {"Desks", "85", "219.00"}};
+
+struct Case {
+    std::string name;
+    std::function<Tables(PageDrawing&)> draw;
+};
+
+// Tables beside each other, titles and wide gaps: which tables come out, in reading order.
+class StreamLayout : public testing::TestWithParam<Case> {};
+
+TEST_P(StreamLayout, GivesTheDrawnTables) {
+    PageDrawing page;
+    const auto drawn = GetParam().draw(page);
+    EXPECT_EQ(found_on(page),
+              tables::engine::to_json(std::vector<Table>(drawn.begin(), drawn.end())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreamLayout,
+    testing::Values(
+        Case{"SideBySideOnSharedRows",
+             [](PageDrawing& page) {
+                 auto left = draw_plain(page, {50, 100, {80, 50, 50}, 14, branches});
+                 auto right = draw_plain(page, {340, 100, {90, 55, 55}, 14, products});
+                 return Tables{left, right};
+             }},
+        Case{"SideBySideRightStartingHigher",
+             [](PageDrawing& page) {
+                 auto left = draw_plain(page, {50, 102, {80, 50, 50}, 14, branches});
+                 auto right = draw_plain(page, {340, 99, {90, 55, 55}, 17, products});
+                 return Tables{left, right};
+             }},
+        Case{"WideGapBeforeAmountsStaysOneTable",
+             [](PageDrawing& page) {
+                 return Tables{draw_plain(page, {50,
+                                                 100,
+                                                 {40, 200, 60, 60},
+                                                 14,
+                                                 {{"Code", "Description", "Qty", "Price"},
+                                                  {"A1", "Cement", "40", "8.20"},
+                                                  {"A2", "Sand", "12", "31.00"},
+                                                  {"A3", "Gravel", "9", "28.50"}}})};
+             }},
+        Case{"EvenlySpacedLabelColumnsStayOneTable",
+             [](PageDrawing& page) {
+                 ExpectedTable table;
+                 const std::vector<std::vector<std::string>> rows{
+                     {"Name", "Unit", "City", "Phone"},
+                     {"Ada", "Sales", "Lyon", "5550101"},
+                     {"Brook", "Audit", "Graz", "5550102"},
+                     {"Carmen", "Legal", "Porto", "5550103"}};
+                 for (std::size_t r = 0; r < rows.size(); ++r) {
+                     std::vector<fixtures::ExpectedCell> row;
+                     for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                         page.text(50 + 120.0 * static_cast<double>(c),
+                                   100 + 14.0 * static_cast<double>(r), rows[r][c], 9);
+                         row.emplace_back(rows[r][c]);
+                     }
+                     table.push_back(row);
+                 }
+                 return Tables{table};
+             }},
+        Case{"LargerTitleAboveIsNoRow",
+             [](PageDrawing& page) {
+                 page.text(50, 86, "Sales by", 12);
+                 page.text(150, 86, "branch", 12);
+                 return Tables{draw_plain(page, {50, 100, {150, 60, 60}, 14, branches})};
+             }},
+        Case{"LongFirstHeaderStays",
+             [](PageDrawing& page) {
+                 return Tables{draw_plain(page, {50,
+                                                 100,
+                                                 {90, 70, 70},
+                                                 14,
+                                                 {{"Country or territory", "2023", "2024"},
+                                                  {"UK", "1,210", "1,340"},
+                                                  {"France", "985", "1,020"},
+                                                  {"Spain", "760", "812"},
+                                                  {"Italy", "640", "702"},
+                                                  {"Malta", "41", "44"}}})};
+             }},
+        Case{"LargerHeaderRowStays",
+             [](PageDrawing& page) {
+                 page.text(50, 100, "Branch", 11);
+                 page.text_right(246, 100, "Staff", 11);
+                 page.text_right(306, 100, "Sales", 11);
+                 auto table = draw_plain(
+                     page, {50, 116, {150, 60, 60}, 14, {branches.begin() + 1, branches.end()}});
+                 table.insert(table.begin(), {"Branch", "Staff", "Sales"});
+                 return Tables{table};
+             }}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+} // namespace
