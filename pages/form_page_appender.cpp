@@ -2,9 +2,53 @@
 
 #include "platform/pdf_error.h"
 
+#include <cstddef>
 #include <exception>
+#include <qpdf/QPDFMatrix.hh>
+#include <set>
+#include <stdexcept>
 
 namespace pages {
+
+namespace {
+
+// The annotations of `pages`, all in one array, with how many each page gave. Entries that are
+// no annotation dictionary are left out, as qpdf would skip them.
+QPDFObjectHandle annotations_of(const std::vector<QPDFPageObjectHelper>& pages,
+                                std::vector<size_t>& counts) {
+    auto all = QPDFObjectHandle::newArray();
+    for (auto page : pages) {
+        size_t count = 0;
+        auto annotations = page.getObjectHandle().getKey("/Annots");
+        if (annotations.isArray())
+            for (auto& annotation : annotations.aitems())
+                if (annotation.isDictionary()) {
+                    all.appendItem(annotation);
+                    ++count;
+                }
+        counts.push_back(count);
+    }
+    return all;
+}
+
+// Drops from the tree of `field` the widgets that lie on no copied page, which would otherwise
+// stay behind in the field with no page to show on; false when no widget is left.
+bool keep_placed_widgets(QPDFObjectHandle field, const std::set<QPDFObjGen>& placed,
+                         std::set<QPDFObjGen>& seen) {
+    if (!seen.insert(field.getObjGen()).second)
+        return false;
+    auto kids = field.getKey("/Kids");
+    if (!kids.isArray())
+        return placed.count(field.getObjGen()) > 0;
+    auto kept = QPDFObjectHandle::newArray();
+    for (auto& kid : kids.aitems())
+        if (kid.isDictionary() && keep_placed_widgets(kid, placed, seen))
+            kept.appendItem(kid);
+    field.replaceKey("/Kids", kept);
+    return kept.getArrayNItems() > 0;
+}
+
+} // namespace
 
 FormPageAppender::FormPageAppender(platform::pdf::Document& target)
     : target_(target), target_form_(target.qpdf()) {
@@ -20,14 +64,49 @@ void FormPageAppender::append(platform::pdf::Document& source,
     QPDFAcroFormDocumentHelper source_form(source.qpdf());
     if (!source_form.hasAcroForm())
         return;
-    const auto copies = target_.pages();
     try {
-        for (size_t i = 0; i < pages.size(); ++i)
-            target_form_.fixCopiedAnnotations(copies[first_copy + i].getObjectHandle(),
-                                              pages[i].getObjectHandle(), source_form);
+        carry_fields(source, source_form, pages, first_copy);
     } catch (const std::exception& error) {
         throw platform::pdf::PdfError(error.what());
     }
+}
+
+void FormPageAppender::carry_fields(platform::pdf::Document& source,
+                                    QPDFAcroFormDocumentHelper& source_form,
+                                    const std::vector<QPDFPageObjectHelper>& pages,
+                                    size_t first_copy) {
+    // qpdf copies a field once per transformation: transforming the annotations of all the
+    // pages together keeps a field with widgets on several pages one field.
+    std::vector<size_t> counts;
+    auto annotations = annotations_of(pages, counts);
+    std::vector<QPDFObjectHandle> copied;
+    std::vector<QPDFObjectHandle> fields;
+    std::set<QPDFObjGen> unused;
+    target_form_.transformAnnotations(annotations, copied, fields, unused, QPDFMatrix(),
+                                      &source.qpdf(), &source_form);
+    // Each page's share of the copies is found by counting: a skipped annotation would shift it.
+    if (copied.size() != static_cast<size_t>(annotations.getArrayNItems()))
+        throw std::runtime_error("Could not copy the annotations of the pages");
+    auto copies = target_.pages();
+    std::set<QPDFObjGen> placed;
+    auto next = copied.begin();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (counts[i] == 0)
+            continue;
+        const std::vector<QPDFObjectHandle> own(next,
+                                                next + static_cast<std::ptrdiff_t>(counts[i]));
+        next += static_cast<std::ptrdiff_t>(counts[i]);
+        for (const auto& annotation : own)
+            placed.insert(annotation.getObjGen());
+        copies[first_copy + i].getObjectHandle().replaceKey("/Annots",
+                                                            QPDFObjectHandle::newArray(own));
+    }
+    std::vector<QPDFObjectHandle> shown;
+    std::set<QPDFObjGen> seen;
+    for (auto& field : fields)
+        if (keep_placed_widgets(field, placed, seen))
+            shown.push_back(field);
+    target_form_.addAndRenameFormFields(shown);
 }
 
 } // namespace pages

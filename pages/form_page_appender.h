@@ -2,6 +2,7 @@
 
 #include "platform/pdf_document.h"
 
+#include <cstddef>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <vector>
 
@@ -16,10 +17,14 @@ class FormPageAppender {
     // Appends copies of `pages` (of `source`) to the end of the target. Every copy gets its
     // own widgets, and the fields behind them join the target's form; a field whose fully
     // qualified name the target already holds is renamed, so both fields keep their values.
-    // Fields with no widget on `pages` stay behind. Throws platform::pdf::PdfError.
+    // A field keeps only its widgets on `pages`; one with none there stays behind.
+    // Throws platform::pdf::PdfError.
     void append(platform::pdf::Document& source, const std::vector<QPDFPageObjectHelper>& pages);
 
   private:
+    void carry_fields(platform::pdf::Document& source, QPDFAcroFormDocumentHelper& source_form,
+                      const std::vector<QPDFPageObjectHelper>& pages, size_t first_copy);
+
     platform::pdf::Document& target_;
     QPDFAcroFormDocumentHelper target_form_;
 };
