@@ -422,8 +422,22 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
     return true;
 }
 
+// A lone line centred over the whole table is its title, not a header over some columns.
+bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region, double size) {
+    if (chunks.size() != 1)
+        return false;
+    double left = 1e9, right = -1e9;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            left = std::min(left, chunk.x0);
+            right = std::max(right, chunk.x1);
+        }
+    }
+    return std::abs(chunks.front().x0 + chunks.front().x1 - left - right) <= 2 * size;
+}
+
 // Column headers above the first row that span columns (one cell on their line): kept when
-// they stand over the value columns in the table's own size and are no running text.
+// they stand over the value columns in the table's own size and are no running text or title.
 void attach_heading(Region& region, const Layout& layout) {
     const double size = size_of(region);
     std::vector<Line> kept;
@@ -431,6 +445,7 @@ void attach_heading(Region& region, const Layout& layout) {
         const auto chunks = chunks_within(*line, region);
         const bool heading = !chunks.empty() &&
                              std::abs(line->text->size - size) <= heading_size * size &&
+                             !centred_on_table(chunks, region, size) &&
                              std::all_of(chunks.begin(), chunks.end(), [&](const Chunk& chunk) {
                                  return static_cast<double>(chunk.words) < prose_words &&
                                         chunk.x0 > layout.separators.front();
@@ -511,16 +526,18 @@ double widest_inner_gap(const Region& side, const Layout& layout) {
     return widest;
 }
 
-// Many lines with text on one side only: the two tables keep rows of their own.
+// Many lines with text on one side only, on both sides: the two tables keep rows of their own.
+// (Cells that wrap on one side alone are one table's continuation lines.)
 bool rows_apart(const Region& left, const Region& right) {
-    std::size_t one_sided = 0, lines = 0;
+    std::size_t left_only = 0, right_only = 0, lines = 0;
     for (const Line& line : left.lines) {
         const bool on_left = !chunks_within(line, left).empty();
         const bool on_right = !chunks_within(line, right).empty();
         lines += on_left || on_right;
-        one_sided += on_left != on_right;
+        left_only += on_left && !on_right;
+        right_only += on_right && !on_left;
     }
-    return 4 * one_sided >= lines;
+    return left_only > 0 && right_only > 0 && 4 * (left_only + right_only) >= lines;
 }
 
 // A gutter `width` wide at `x` parts two tables when each side is a table of its own and the

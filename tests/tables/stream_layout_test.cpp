@@ -86,11 +86,38 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  return Tables{table};
              }},
+        Case{"WrappedNotesStayOneTable",
+             [](PageDrawing& page) {
+                 const std::vector<std::vector<std::string>> lines{
+                     {"Item", "Qty", "Notes", "Due"},
+                     {"Pumps", "4", "Replace seals", "May"},
+                     {"", "", "check valves", ""},
+                     {"Fans", "12", "Clean blades", "June"},
+                     {"Motors", "2", "Rewind coils", "July"},
+                     {"", "", "and test", ""}};
+                 double y = 100;
+                 for (const auto& line : lines) {
+                     page.text(50, y, line[0], 9);
+                     page.text_right(156, y, line[1], 9);
+                     page.text(200, y, line[2], 9);
+                     page.text(380, y, line[3], 9);
+                     y += line[0].empty() ? 13 : 11;
+                 }
+                 return Tables{{{"Item", "Qty", "Notes", "Due"},
+                                {"Pumps", "4", "Replace seals\ncheck valves", "May"},
+                                {"Fans", "12", "Clean blades", "June"},
+                                {"Motors", "2", "Rewind coils\nand test", "July"}}};
+             }},
         Case{"LargerTitleAboveIsNoRow",
              [](PageDrawing& page) {
                  page.text(50, 86, "Sales by", 12);
                  page.text(150, 86, "branch", 12);
                  return Tables{draw_plain(page, {50, 100, {150, 60, 60}, 14, branches})};
+             }},
+        Case{"CentredTitleAboveIsNoRow",
+             [](PageDrawing& page) {
+                 page.text(50 + (270 - 5.4 * 14) / 2, 86, "Regional sales", 9);
+                 return Tables{draw_plain(page, {50, 100, {90, 90, 90}, 14, branches})};
              }},
         Case{"LongFirstHeaderStays",
              [](PageDrawing& page) {
