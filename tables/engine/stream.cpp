@@ -458,16 +458,17 @@ void attach_heading(Region& region, const Layout& layout) {
     region.heading.clear();
 }
 
-// A title above the table ("Table 3: Regional sales"): a leading line with fewer cells than
-// the line below whose first-column text runs on into the next column, or that is set larger
-// than the table. Rows and column headers keep to their columns.
+// A title above the table ("Table 3: Regional sales"): a leading line from the first column
+// with fewer cells than the line below, whose first text runs on into the next column or that
+// is set larger than the table. Rows and column headers keep to their columns.
 bool is_title(const Line& line, const Line& below, const Region& region, const Layout& layout) {
     const auto chunks = chunks_within(line, region);
     if (chunks.empty() || chunks.size() >= chunks_within(below, region).size())
         return false;
     const Chunk& first = chunks.front();
-    const bool runs_on = column_of(layout.separators, first) == 0 &&
-                         first.x1 - span_margin > layout.separators.front();
+    if (column_of(layout.separators, first) != 0)
+        return false;
+    const bool runs_on = first.x1 - span_margin > layout.separators.front();
     return runs_on || line.text->size > (1 + heading_size) * size_of(region);
 }
 

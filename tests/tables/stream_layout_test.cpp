@@ -132,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {"Italy", "640", "702"},
                                                   {"Malta", "41", "44"}}})};
              }},
+        Case{"LargerHeaderWithEmptyCornerStays",
+             [](PageDrawing& page) {
+                 page.text_right(246, 100, "2023", 11);
+                 page.text_right(306, 100, "2024", 11);
+                 auto table = draw_plain(page, {50,
+                                                116,
+                                                {150, 60, 60},
+                                                14,
+                                                {{"North", "12", "1,204"}, {"South", "8", "877"}}});
+                 table.insert(table.begin(), {"", "2023", "2024"});
+                 return Tables{table};
+             }},
         Case{"LargerHeaderRowStays",
              [](PageDrawing& page) {
                  page.text(50, 100, "Branch", 11);
