@@ -16,14 +16,8 @@ trap 'rm -rf "$work"' EXIT
 size=$(stat -c %s "$work/in.pdf")
 password=bench-password
 
-milliseconds() { # runs "$@" and prints its wall time in ms
-  local start end
-  start=$(date +%s%N)
-  "$@" > /dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=bench/timing.sh
+. "$top/bench/timing.sh"
 
 ours_encrypt=() qpdf_encrypt=() ours_decrypt=() qpdf_decrypt=()
 for _ in $(seq "$rounds"); do

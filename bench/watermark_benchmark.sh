@@ -20,14 +20,8 @@ pages=2000
 "$driver" watermark "$work/one.pdf" "$work/stamp.pdf" SAMPLE 1 1 '#ff0000'
 size=$(stat -c %s "$work/in.pdf")
 
-milliseconds() { # runs "$@" and prints its wall time in ms
-  local start end
-  start=$(date +%s%N)
-  "$@" > /dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=bench/timing.sh
+. "$top/bench/timing.sh"
 
 ours=() theirs=()
 for _ in $(seq "$rounds"); do
