@@ -108,6 +108,14 @@ void empty_list_and_passwords() {
     cpasswordM->clear();
 }
 
+// An empty list line gets the file-error box and is passed over.
+bool refused_as_empty(const QString& line) {
+    if (!line.isEmpty())
+        return false;
+    app::show_info("PDF Encription File", "File Error!! Please select a valid file");
+    return true;
+}
+
 } // namespace
 
 // Guards nothing: a file that cannot be read or written ends the run at its line.
@@ -115,10 +123,8 @@ void encryptMFile() {
     const int count = listbox->count();
     for (int i = 0; i < count; ++i) {
         const QString line = listbox->item(i)->text();
-        if (line.isEmpty()) {
-            app::show_info("PDF Encription File", "File Error!! Please select a valid file");
+        if (refused_as_empty(line))
             continue;
-        }
         const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
         std::cout << output.toStdString() << std::endl;
         auto document = read_all_pages(line);
@@ -171,10 +177,8 @@ void decryptMFile() {
     const int count = listbox->count();
     for (int i = 0; i < count; ++i) {
         const QString line = listbox->item(i)->text();
-        if (line.isEmpty()) {
-            app::show_info("PDF Encription File", "File Error!! Please select a valid file");
+        if (refused_as_empty(line))
             continue;
-        }
         if (decrypt_line(line))
             listbox->item(i)->setForeground(app::named_colour("green"));
     }

@@ -6,6 +6,7 @@
 #include "platform/pdf_error.h"
 #include "protect/multiple_files.h"
 #include "tests/support/pdf_fixtures.h"
+#include "tests/support/shown_boxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,15 +22,7 @@ namespace {
 namespace tab = protect::multiple_files;
 using Shown = std::vector<std::string>;
 
-// Every box of a run as "kind: title / message".
-Shown shown(const app::seam::Script& script) {
-    Shown boxes;
-    for (const auto& box : script.boxes) {
-        const char* kind = box.kind == app::seam::BoxKind::error ? "error: " : "info: ";
-        boxes.push_back(kind + (box.title + " / " + box.message).toStdString());
-    }
-    return boxes;
-}
+const auto shown = fixtures::shown_boxes;
 
 QStringList lines() {
     QStringList texts;

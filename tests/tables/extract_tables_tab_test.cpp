@@ -3,6 +3,7 @@
 #include "app/handlers.h"
 #include "tables/extract_tables.h"
 #include "tests/support/pdf_fixtures.h"
+#include "tests/support/shown_boxes.h"
 #include "tests/support/table_fixtures.h"
 #include "tests/tables/workbook_sheets.h"
 
@@ -20,14 +21,7 @@ namespace tab = tables::extract_tables;
 using Shown = std::vector<std::string>;
 using Texts = std::vector<std::vector<std::string>>;
 
-Shown shown(const app::seam::Script& script) {
-    Shown boxes;
-    for (const auto& box : script.boxes) {
-        const char* kind = box.kind == app::seam::BoxKind::error ? "error: " : "info: ";
-        boxes.push_back(kind + (box.title + " / " + box.message).toStdString());
-    }
-    return boxes;
-}
+const auto shown = fixtures::shown_boxes;
 
 // Four pages: a ruled table, a borderless one, another ruled one, and running text only.
 std::string report_pdf() {
