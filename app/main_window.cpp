@@ -4,6 +4,7 @@
 #include "app/frames.h"
 #include "app/last_directory.h"
 #include "app/named_colours.h"
+#include "app/picture_lookup.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
 #include "pages/delete_pages.h"
@@ -32,11 +33,12 @@ namespace app {
 namespace {
 
 QImage read_picture(const QString& file_name) {
-    QImageReader reader(file_name);
+    const QString path =
+        picture_path(file_name, picture_folders(QCoreApplication::applicationDirPath()));
+    QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
-        throw StartupError(
-            ("Cannot read " + file_name + ": " + reader.errorString()).toStdString());
+        throw StartupError(("Cannot read " + path + ": " + reader.errorString()).toStdString());
     return image;
 }
 

@@ -12,7 +12,8 @@ class StartupError : public std::runtime_error {
 
 // Builds the whole window in start-up order: the window with its icon, the fonts, the notebook
 // and its ten frames, the footer lines, then every tab. Reads "p.ico" and "open.png" from the
-// working folder and throws StartupError when either cannot be read. The window is not shown.
+// first folder of app::picture_folders that holds each, and throws StartupError when either
+// cannot be read. The window is not shown.
 void build_main_window();
 
 } // namespace app

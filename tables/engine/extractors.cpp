@@ -34,13 +34,17 @@ std::vector<Table> read_tables(const QString& pdf, const std::string& selection)
     return tables_of_pages(document, selected_pages(selection, document.page_count()));
 }
 
-void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection) {
+std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection) {
     const PdfTables document(pdf);
     const std::vector<int> pages = selected_pages(selection, document.page_count());
-    const std::vector<Table> tables = tables_of_pages(document, pages);
+    std::vector<Table> tables = tables_of_pages(document, pages);
     if (tables.empty())
         throw std::runtime_error(no_tables_found(pages));
-    const std::string csv = to_csv(tables);
+    return tables;
+}
+
+void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection) {
+    const std::string csv = to_csv(read_found_tables(pdf, selection));
     platform::save_atomically(output, [&](QIODevice& out) {
         if (out.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size()))

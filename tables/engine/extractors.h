@@ -15,6 +15,9 @@ namespace tables::engine {
 // page_selection.h), each table on its own, in page order; an empty list when none is found.
 std::vector<Table> read_tables(const QString& pdf, const std::string& selection);
 
+// The tables read_tables finds; without any table it fails as convert_to_csv does.
+std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection);
+
 // The first extractor's conversion: the tables of the selected pages written as CSV to
 // `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
 // and writes nothing.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/progress.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Arguments = std::vector<std::string>;
+
+// What a subcommand gets: its positional arguments, the password (read on first call from the
+// source the options chose) and where to report progress.
+struct Invocation {
+    Arguments arguments;
+    std::function<QString()> password;
+    const platform::Progress& progress;
+};
+
+struct Command {
+    std::string name;
+    std::string synopsis; // the arguments after the name
+    std::string summary;  // one line in the program's help
+    std::string details;  // the command's help, below its usage line
+    std::string example;
+    int argument_count_min = 0;
+    int argument_count_max = 0;
+    bool reads_password = false;
+    std::vector<std::string> flags = {}; // words starting with "--" that are arguments, not options
+    std::function<void(const Invocation&)> run; // throws on failure
+};
+
+// Arguments a command cannot make sense of: exit status 2, like any other usage error.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Each folder contributes its jobs.
+std::vector<Command> protect_commands();
+std::vector<Command> pages_commands();
+std::vector<Command> watermark_commands();
+std::vector<Command> split_commands();
+std::vector<Command> tables_commands();
+
+std::vector<Command> all_commands();
+
+// A path or entry text given on the command line.
+QString text_argument(const std::string& argument);
+
+} // namespace cli

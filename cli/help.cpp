@@ -1,0 +1,45 @@
+#include "cli/help.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+const char* const password_options = "[--password-fd N | --password-file PATH] ";
+
+} // namespace
+
+std::string usage_line(const Command& command) {
+    return "usage: glorvane " + command.name + " " +
+           (command.reads_password ? password_options : "") + command.synopsis;
+}
+
+std::string program_help(const std::vector<Command>& commands) {
+    std::size_t width = 0;
+    for (const Command& command : commands)
+        width = std::max(width, command.name.size());
+    std::string text =
+        "usage: glorvane COMMAND [OPTIONS] ARGUMENTS...\n"
+        "       glorvane COMMAND --help\n"
+        "       glorvane --version\n\n"
+        "Runs the jobs of the Glorvane2025 window from a shell, with the same checks "
+        "and messages.\n\ncommands:\n";
+    for (const Command& command : commands)
+        text += "  " + command.name + std::string(width + 2 - command.name.size(), ' ') +
+                command.summary + "\n";
+    text += "\n"
+            "Passwords are never command-line arguments: a command that needs one reads the first\n"
+            "line of standard input, or of file descriptor N (--password-fd N), or of a file\n"
+            "(--password-file PATH). Typing at a terminal is not echoed.\n\n"
+            "Exit status: 0 done; 1 failed, with one line on standard error; 2 usage error.\n"
+            "Progress goes to standard error when it is a terminal. See glorvane COMMAND --help.\n";
+    return text;
+}
+
+std::string command_help(const Command& command) {
+    return usage_line(command) + "\n\n" + command.details + "\n\nexample:\n  " + command.example +
+           "\n";
+}
+
+} // namespace cli

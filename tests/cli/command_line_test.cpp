@@ -1,0 +1,208 @@
+#include "tests/support/pdf_fixtures.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+#include <gtest/gtest.h>
+
+// Readable failures: texts as texts, word lists as words.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& words, std::ostream* out) {
+    *out << words.join(' ').toStdString();
+}
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess program;
+    program.start(GLORVANE_CLI, arguments);
+    program.write(input);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(120000));
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+// For redirections the program itself cannot ask for.
+Outcome run_in_shell(const QString& command) {
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", command});
+    EXPECT_TRUE(shell.waitForFinished(120000));
+    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
+            QString::fromUtf8(shell.readAllStandardError())};
+}
+
+void expect_one_line_failure(const Outcome& outcome, const QString& line) {
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, line + "\n");
+    EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+}
+
+const QStringList every_command{"pages",  "encrypt",    "decrypt",    "batch", "merge",
+                                "delete", "replace",    "watermark",  "split", "reduce",
+                                "tables", "tables-csv", "tables-xlsx"};
+
+TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const QString& command : every_command) {
+        EXPECT_TRUE(help.out.contains("\n  " + command + " ")) << command.toStdString();
+        const Outcome own = run({command, "--help"});
+        EXPECT_EQ(own.status, 0) << command.toStdString();
+        EXPECT_TRUE(own.out.startsWith("usage: glorvane " + command + " "));
+        EXPECT_TRUE(own.out.contains("\nexample:\n  glorvane " + command + " "));
+    }
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("glorvane ")) << version.out.toStdString();
+}
+
+class UsageErrors : public testing::TestWithParam<QStringList> {};
+
+TEST_P(UsageErrors, ExitWithStatusTwoBeforeTouchingAnyFile) {
+    const Outcome outcome = run(GetParam());
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_TRUE(outcome.err.startsWith("glorvane: ")) << outcome.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, UsageErrors,
+    testing::Values(QStringList{}, QStringList{"shred", "a.pdf"}, QStringList{"--colour"},
+                    QStringList{"pages"}, QStringList{"pages", "a.pdf", "b.pdf"},
+                    QStringList{"reduce", "--fast", "a.pdf", "b.pdf"},
+                    QStringList{"merge", "out.pdf", "a.pdf", "--password-file", "key"},
+                    QStringList{"encrypt", "--password-fd", "three", "a.pdf", "b.pdf"},
+                    QStringList{"encrypt", "a.pdf", "b.pdf", "--password-file"},
+                    QStringList{"delete", "absent.pdf", "out.pdf", "1", "2", "3"},
+                    QStringList{"split", "absent.pdf", "--ranges", "1"},
+                    QStringList{"split", "absent.pdf", "4", "5"}),
+    [](const testing::TestParamInfo<QStringList>& info) {
+        std::string name = info.param.isEmpty() ? "Nothing" : info.param.join('_').toStdString();
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+class CommandLineFiles : public testing::Test {
+  protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QString pdf(const QString& name, int pages) const {
+        fixtures::write_file(path(name), fixtures::labelled_pdf(pages));
+        return path(name);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(CommandLineFiles, PagesPrintsTheCountAsJson) {
+    const Outcome outcome = run({"pages", pdf("three.pdf", 3)});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.err.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(outcome.out.toUtf8()).object()["pages"].toInt(), 3);
+}
+
+// A missing source stops the job as the Delete Pages tab does: at the file, before the page
+// fields are looked at.
+TEST_F(CommandLineFiles, DeleteFromAnAbsentFileFailsAtTheFile) {
+    const Outcome outcome = run({"delete", path("absent.pdf"), path("out.pdf"), "-", "-"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.count('\n'), 1);
+    EXPECT_TRUE(outcome.err.contains("absent.pdf")) << outcome.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.pdf")));
+
+    const Outcome no_fields = run({"delete", pdf("two.pdf", 2), path("out.pdf"), "-", "-"});
+    expect_one_line_failure(no_fields, "Please Enter proper Start and End Page");
+}
+
+TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
+    const QString source = pdf("plain.pdf", 2);
+    for (const QString& pages : {"1", "2-2", "all"}) {
+        const Outcome csv = run({"tables-csv", source, path("out.csv"), pages});
+        const Outcome json = run({"tables", source, pages});
+        EXPECT_EQ(csv.status, 1);
+        expect_one_line_failure(json, csv.err.trimmed());
+    }
+    EXPECT_FALSE(QFile::exists(path("out.csv")));
+}
+
+enum class PasswordWay { standard_input, descriptor, file };
+
+struct PasswordCase {
+    PasswordWay way;
+    const char* name;
+};
+
+class PasswordSources : public CommandLineFiles, public testing::WithParamInterface<PasswordCase> {
+  protected:
+    // Runs `command IN OUT` with the password given the case's way.
+    Outcome with_password(const QString& command, const QString& in, const QString& out,
+                          const QByteArray& password) {
+        fixtures::write_file(path("key.txt"), password.toStdString() + "\n");
+        const QString program = QString("'%1' %2 ").arg(GLORVANE_CLI, command);
+        const QString files = QString(" '%1' '%2'").arg(in, out);
+        switch (GetParam().way) {
+        case PasswordWay::standard_input:
+            return run({command, in, out}, password + "\n");
+        case PasswordWay::descriptor:
+            return run_in_shell(program + "--password-fd 3" + files + " 3<'" + path("key.txt") +
+                                "' </dev/null");
+        case PasswordWay::file:
+            return run({command, "--password-file", path("key.txt"), in, out});
+        }
+        return {};
+    }
+};
+
+TEST_P(PasswordSources, EncryptAndDecryptWithThePasswordNeverShown) {
+    const QByteArray password = "s3cret pass";
+    const Outcome encrypt =
+        with_password("encrypt", pdf("in.pdf", 2), path("locked.pdf"), password);
+    EXPECT_EQ(encrypt.status, 0) << encrypt.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("locked.pdf"), password.toStdString()),
+              (std::vector<int>{1, 2}));
+
+    const Outcome wrong = with_password("decrypt", path("locked.pdf"), path("open.pdf"), "guess");
+    expect_one_line_failure(wrong, "The Password is Incorrect! Please try again");
+    EXPECT_FALSE(QFile::exists(path("open.pdf")));
+
+    const Outcome decrypt =
+        with_password("decrypt", path("locked.pdf"), path("open.pdf"), password);
+    EXPECT_EQ(decrypt.status, 0) << decrypt.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("open.pdf")), (std::vector<int>{1, 2}));
+
+    for (const Outcome& outcome : {encrypt, wrong, decrypt}) {
+        EXPECT_FALSE(outcome.out.contains(password) || outcome.err.contains(password));
+        EXPECT_FALSE(outcome.err.contains("guess"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PasswordSources,
+                         testing::Values(PasswordCase{PasswordWay::standard_input, "Stdin"},
+                                         PasswordCase{PasswordWay::descriptor, "Descriptor"},
+                                         PasswordCase{PasswordWay::file, "File"}),
+                         [](const testing::TestParamInfo<PasswordCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(CommandLineFiles, AnUnreadablePasswordSourceIsAFailureNamingIt) {
+    expect_one_line_failure(
+        run({"encrypt", "--password-file", path("absent-key"), pdf("in.pdf", 1), path("o.pdf")}),
+        "Cannot read the password from the file " + path("absent-key") +
+            ": No such file or directory");
+    const Outcome closed = run({"encrypt", "--password-fd", "9", path("in.pdf"), path("o.pdf")});
+    expect_one_line_failure(closed,
+                            "Cannot read the password from file descriptor 9: Bad file descriptor");
+}
+
+} // namespace
