@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/job_outcome.h"
 #include "platform/progress.h"
 
 #include <QString>
@@ -50,5 +51,10 @@ std::vector<Command> all_commands();
 
 // A path or entry text given on the command line.
 QString text_argument(const std::string& argument);
+
+// Ends a command with its job's outcome: the standard output lines are printed; a job that did
+// not reach its success fails with its unguarded failure, else the message of its last box, else
+// `silent_stop` (a job that stopped without a word).
+void finish(const app::JobOutcome& outcome, const std::string& silent_stop = "Nothing was done");
 
 } // namespace cli

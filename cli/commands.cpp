@@ -1,5 +1,8 @@
 #include "cli/command.h"
 
+#include <iostream>
+#include <stdexcept>
+
 namespace cli {
 
 std::vector<Command> all_commands() {
@@ -12,6 +15,17 @@ std::vector<Command> all_commands() {
 
 QString text_argument(const std::string& argument) {
     return QString::fromLocal8Bit(argument);
+}
+
+void finish(const app::JobOutcome& outcome, const std::string& silent_stop) {
+    for (const QString& line : outcome.output_lines())
+        std::cout << line.toStdString() << std::endl;
+    if (outcome.completed)
+        return;
+    if (outcome.failure)
+        throw std::runtime_error(*outcome.failure);
+    const auto boxes = outcome.boxes();
+    throw std::runtime_error(boxes.empty() ? silent_stop : boxes.back().message.toStdString());
 }
 
 } // namespace cli

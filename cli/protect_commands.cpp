@@ -1,13 +1,8 @@
 #include "cli/command.h"
 #include "platform/pdf_document.h"
-#include "platform/pdf_error.h"
-#include "platform/workbook_marks.h"
-#include "platform/workbook_reader.h"
-#include "protect/batch_rows.h"
-#include "protect/encryption.h"
+#include "protect/single_file_job.h"
+#include "protect/workbook_batch_job.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <iostream>
 
@@ -20,48 +15,28 @@ void print_page_count(const Invocation& call) {
     std::cout << "{\"pages\": " << document.page_count() << "}" << std::endl;
 }
 
+// As Encrypt File with OUT for the sibling output; the password is given once, so it is its
+// own confirmation.
 void encrypt(const Invocation& call) {
-    auto document = protect::read_all_pages(text_argument(call.arguments[0]));
     const QString password = call.password();
-    if (password.isEmpty())
-        throw std::runtime_error("Password Required");
-    protect::write_protected(document, text_argument(call.arguments[1]), password);
+    finish(protect::single_file::encrypt_file(
+        {text_argument(call.arguments[0]), password, password, text_argument(call.arguments[1])},
+        call.progress));
 }
 
 void decrypt(const Invocation& call) {
-    const QString password = call.password();
-    if (password.isEmpty())
-        throw std::runtime_error("Password Required");
-    auto document = platform::pdf::Document::open(text_argument(call.arguments[0]));
-    if (!document.is_encrypted())
-        throw std::runtime_error("The document has no password");
-    try {
-        protect::unlock_all_pages(document, password);
-    } catch (const platform::pdf::WrongPassword&) {
-        throw std::runtime_error("The Password is Incorrect! Please try again");
-    }
-    protect::write_unprotected(document, text_argument(call.arguments[1]));
+    finish(protect::single_file::decrypt_file({text_argument(call.arguments[0]), call.password(),
+                                               text_argument(call.arguments[1])},
+                                              call.progress),
+           "The document has no password");
 }
 
 // The workbook batch with OUTDIR in place of the user output folder; prints the summary.
 void batch(const Invocation& call) {
-    const QString workbook = text_argument(call.arguments[0]);
-    const QString output_folder = text_argument(call.arguments[1]);
-    auto package = platform::workbook::Package::open(workbook);
-    const auto sheet = platform::workbook::read_first_sheet(package);
-    if (sheet.column_count < 2)
-        throw std::runtime_error("Excel file must have at least two columns!");
-    auto marks = platform::workbook::WorkbookMarks::load(std::move(package), workbook);
-    const auto counts = protect::encrypt_listed_files(
-        sheet, workbook,
-        [&] {
-            if (!QFileInfo::exists(output_folder) && !QDir().mkpath(output_folder))
-                throw std::runtime_error("Cannot create the folder " + call.arguments[1]);
-            return output_folder;
-        },
-        marks);
-    marks.save();
-    std::cout << protect::batch_summary(counts).toStdString() << std::endl;
+    const auto outcome = protect::workbook_batch::encrypt_workbook_files(
+        {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress);
+    finish(outcome);
+    std::cout << outcome.boxes().back().message.toStdString() << std::endl;
 }
 
 } // namespace
