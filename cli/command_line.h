@@ -12,8 +12,8 @@ struct CommandLine {
     enum class Request { run, program_help, command_help, version };
     Request request = Request::program_help;
     const Command* command = nullptr; // for run and command_help
-    Arguments arguments;              // positional, options taken out
-    PasswordSource password;
+    Arguments arguments = {};         // positional, options taken out
+    PasswordSource password = {};
 };
 
 // Options go anywhere after the command: --help (-h), --password-fd N, --password-file PATH;

@@ -1,7 +1,5 @@
 #include "cli/help.h"
 
-#include <algorithm>
-
 namespace cli {
 
 namespace {
@@ -16,9 +14,6 @@ std::string usage_line(const Command& command) {
 }
 
 std::string program_help(const std::vector<Command>& commands) {
-    std::size_t width = 0;
-    for (const Command& command : commands)
-        width = std::max(width, command.name.size());
     std::string text =
         "usage: glorvane COMMAND [OPTIONS] ARGUMENTS...\n"
         "       glorvane COMMAND --help\n"
@@ -26,8 +21,7 @@ std::string program_help(const std::vector<Command>& commands) {
         "Runs the jobs of the Glorvane2025 window from a shell, with the same checks "
         "and messages.\n\ncommands:\n";
     for (const Command& command : commands)
-        text += "  " + command.name + std::string(width + 2 - command.name.size(), ' ') +
-                command.summary + "\n";
+        text += "  " + command.name + " " + command.synopsis + "\n      " + command.summary + "\n";
     text += "\n"
             "Passwords are never command-line arguments: a command that needs one reads the first\n"
             "line of standard input, or of file descriptor N (--password-fd N), or of a file\n"

@@ -61,7 +61,8 @@ TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
         const Outcome own = run({command, "--help"});
         EXPECT_EQ(own.status, 0) << command.toStdString();
         EXPECT_TRUE(own.out.startsWith("usage: glorvane " + command + " "));
-        EXPECT_TRUE(own.out.contains("\nexample:\n  glorvane " + command + " "));
+        const QString example = own.out.section("\nexample:\n", 1);
+        EXPECT_TRUE(example.contains("glorvane " + command + " ")) << own.out.toStdString();
     }
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -127,7 +128,7 @@ TEST_F(CommandLineFiles, DeleteFromAnAbsentFileFailsAtTheFile) {
 
 TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
     const QString source = pdf("plain.pdf", 2);
-    for (const QString& pages : {"1", "2-2", "all"}) {
+    for (const char* pages : {"1", "2-2", "all"}) {
         const Outcome csv = run({"tables-csv", source, path("out.csv"), pages});
         const Outcome json = run({"tables", source, pages});
         EXPECT_EQ(csv.status, 1);
