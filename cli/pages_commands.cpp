@@ -1,11 +1,9 @@
 #include "app/whole_number.h"
 #include "cli/command.h"
-#include "pages/merge_files.h"
-#include "pages/page_deletion.h"
-#include "pages/page_keeping.h"
-#include "pages/page_replacement.h"
+#include "pages/delete_pages_job.h"
+#include "pages/merge_job.h"
+#include "pages/replace_pages_job.h"
 #include "pages/replacement_mapping.h"
-#include "platform/pdf_document.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,43 +24,42 @@ void merge(const Invocation& call) {
     QStringList inputs;
     for (size_t i = 1; i < call.arguments.size(); ++i)
         inputs.append(text_argument(call.arguments[i]));
-    pages::merge_files(inputs, text_argument(call.arguments[0]));
+    finish(pages::merge::merge_listed_files({inputs, text_argument(call.arguments[0])},
+                                            call.progress));
 }
 
 void delete_pages(const Invocation& call) {
     const Arguments& arguments = call.arguments;
     if (arguments.size() % 2 != 0)
         throw UsageError("each From page needs its To page");
-    auto source = platform::pdf::Document::open(text_argument(arguments[0]));
-    if (entry_argument(arguments, 2).isEmpty() && entry_argument(arguments, 3).isEmpty())
-        throw std::runtime_error("Please Enter proper Start and End Page");
-    const pages::DeletionRanges ranges{{pages::range_bound(entry_argument(arguments, 2)),
-                                        pages::range_bound(entry_argument(arguments, 3))},
-                                       {pages::range_bound(entry_argument(arguments, 4)),
-                                        pages::range_bound(entry_argument(arguments, 5))},
-                                       {pages::range_bound(entry_argument(arguments, 6)),
-                                        pages::range_bound(entry_argument(arguments, 7))}};
-    pages::write_kept_pages(source, ranges, text_argument(arguments[1]));
+    finish(pages::delete_pages::delete_pages(
+        {text_argument(arguments[0]), entry_argument(arguments, 2), entry_argument(arguments, 3),
+         entry_argument(arguments, 4), entry_argument(arguments, 5), entry_argument(arguments, 6),
+         entry_argument(arguments, 7), text_argument(arguments[1])},
+        call.progress));
 }
 
-// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three.
+// To as the tab fills it when the focus enters it; empty when a number is not whole.
+QString filled_to(const QString& start, const QString& end, const QString& from) {
+    const auto start_page = app::to_whole_number(start);
+    const auto end_page = app::to_whole_number(end);
+    const auto from_page = app::to_whole_number(from);
+    if (!start_page || !end_page || !from_page)
+        return {};
+    return QString::number(pages::filled_to_page(*start_page, *end_page, *from_page));
+}
+
+// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three;
+// no untouched copy is kept.
 void replace(const Invocation& call) {
     const Arguments& arguments = call.arguments;
-    const QString base_path = text_argument(arguments[0]);
-    pages::ReplaceNumbers numbers;
-    numbers.start = app::whole_number(text_argument(arguments[1]));
-    numbers.end = app::whole_number(text_argument(arguments[2]));
-    numbers.from = app::whole_number(text_argument(arguments[4]));
-    numbers.to = pages::filled_to_page(numbers.start, numbers.end, numbers.from);
-    auto base = platform::pdf::Document::open(base_path);
-    const int base_count = base.page_count();
-    auto replacement = platform::pdf::Document::open(text_argument(arguments[3]));
-    const int replacement_count = replacement.page_count();
-    if (pages::first_invalid_field(numbers, base_count, replacement_count))
-        throw std::runtime_error("Invalid Page Number");
-    pages::apply_replacement(base, replacement,
-                             pages::replacement_mapping(numbers, base_count, replacement_count));
-    pages::write_in_place(base, base_path);
+    const QString start = text_argument(arguments[1]);
+    const QString end = text_argument(arguments[2]);
+    const QString from = text_argument(arguments[4]);
+    finish(pages::replace_pages::replace_pages({text_argument(arguments[0]),
+                                                text_argument(arguments[3]), start, end, from,
+                                                filled_to(start, end, from), false},
+                                               call.progress));
 }
 
 } // namespace
