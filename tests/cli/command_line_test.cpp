@@ -56,8 +56,11 @@ const QStringList every_command{"pages",  "encrypt",    "decrypt",    "batch", "
 TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
+    const QString manual = QString::fromStdString(fixtures::read_file(GLORVANE_MANUAL));
     for (const QString& command : every_command) {
         EXPECT_TRUE(help.out.contains("\n  " + command + " ")) << command.toStdString();
+        EXPECT_TRUE(manual.contains(".BI \"" + QString(command).replace("-", "\\-") + " "))
+            << command.toStdString();
         const Outcome own = run({command, "--help"});
         EXPECT_EQ(own.status, 0) << command.toStdString();
         EXPECT_TRUE(own.out.startsWith("usage: glorvane " + command + " "));
