@@ -34,9 +34,10 @@ std::string read_password_line();
 // A path or entry text as given on the command line.
 QString argument_text(const std::string& argument);
 
-// Ends a command with its job's outcome: the standard output lines are printed; a job that
-// did not reach its success throws its unguarded failure, else the message of its last box,
-// else `silent_stop` (a job that stopped without a word).
-void finish(const app::JobOutcome& outcome, const std::string& silent_stop = "Nothing was done");
+// Ends a command with its job: the rest of the job runs (no box holds it here), the standard
+// output lines are printed, and a job that did not reach its success throws its unguarded
+// failure, else the message of its last box, else `silent_stop` (a stop without a word).
+// Returns the whole outcome.
+app::JobOutcome finish(app::JobOutcome first, const std::string& silent_stop = "Nothing was done");
 
 } // namespace driver

@@ -32,9 +32,8 @@ void decrypt(const Arguments& arguments) {
 
 // The workbook batch with OUTDIR in place of the user output folder; prints the summary.
 void batch(const Arguments& arguments) {
-    const auto outcome = protect::workbook_batch::encrypt_workbook_files(
-        {argument_text(arguments[0]), argument_text(arguments[1])}, {});
-    finish(outcome);
+    const auto outcome = finish(protect::workbook_batch::encrypt_workbook_files(
+        {argument_text(arguments[0]), argument_text(arguments[1])}, {}));
     std::cout << outcome.boxes().back().message.toStdString() << std::endl;
 }
 

@@ -1,11 +1,8 @@
-#include "app/whole_number.h"
 #include "bench/driver_commands.h"
-#include "platform/pdf_document.h"
-#include "split/reduction.h"
-#include "split/split_run.h"
+#include "split/reduce_size_job.h"
+#include "split/split_pdf_job.h"
 
 #include <QString>
-#include <array>
 #include <iostream>
 #include <stdexcept>
 
@@ -13,51 +10,38 @@ namespace driver {
 
 namespace {
 
-QString path_argument(const std::string& text) {
-    return QString::fromLocal8Bit(text);
-}
-
 // "-" stands for an empty entry.
 QString entry_argument(const std::string& text) {
-    return text == "-" ? QString() : QString::fromLocal8Bit(text);
-}
-
-void run_range_mode(split::Source& source, const Arguments& entries) {
-    if (entries.size() % 2 != 0 || entries.size() > 6)
-        throw std::invalid_argument("--ranges takes one to three pairs F T");
-    std::array<split::RangeEntries, 3> sets;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto& set = sets[i / 2];
-        (i % 2 == 0 ? set.from : set.to) = entry_argument(entries[i]);
-    }
-    if (sets[0].from.isEmpty() && sets[0].to.isEmpty())
-        throw std::runtime_error("Please Enter proper Start and End Page");
-    const bool completed = split::split_by_ranges(source, sets, [](int, const QString& path) {
-        std::cout << path.toLocal8Bit().constData() << std::endl;
-    });
-    if (!completed)
-        throw std::runtime_error("Invalid Page Numbers");
+    return text == "-" ? QString() : argument_text(text);
 }
 
 // split IN K, or split IN --ranges F1 T1 [F2 T2 [F3 T3]]: outputs beside IN as the tab names
 // them. Count mode prints V, range mode the path of each file written.
 void split_pdf(const Arguments& arguments) {
-    auto source = split::Source::open(path_argument(arguments[0]));
-    if (arguments[1] == "--ranges") {
-        run_range_mode(source, {arguments.begin() + 2, arguments.end()});
+    split::split_pdf::SplitInputs inputs;
+    inputs.source = argument_text(arguments[0]);
+    if (arguments[1] != "--ranges") {
+        if (arguments.size() != 2)
+            throw std::invalid_argument("count mode takes IN K");
+        inputs.parts = argument_text(arguments[1]);
+        finish(split::split_pdf::split_pdf(inputs, {}));
         return;
     }
-    if (arguments.size() != 2)
-        throw std::invalid_argument("count mode takes IN K");
-    const std::int64_t part_count = app::whole_number(QString::fromLocal8Bit(arguments[1]));
-    split::split_by_count(source, part_count,
-                          [](std::int64_t value) { std::cout << value << std::endl; });
+    const Arguments entries(arguments.begin() + 2, arguments.end());
+    if (entries.size() % 2 != 0 || entries.size() > 6)
+        throw std::invalid_argument("--ranges takes one to three pairs F T");
+    QString* const fields[] = {&inputs.set1_from, &inputs.set1_to,   &inputs.set2_from,
+                               &inputs.set2_to,   &inputs.set3_from, &inputs.set3_to};
+    for (size_t i = 0; i < entries.size(); ++i)
+        *fields[i] = entry_argument(entries[i]);
+    const auto outcome = finish(split::split_pdf::split_pdf(inputs, {}));
+    for (const QString& path : outcome.files_written)
+        std::cout << path.toLocal8Bit().constData() << std::endl;
 }
 
 void reduce(const Arguments& arguments) {
-    auto document = platform::pdf::Document::open(path_argument(arguments[0]));
-    split::compress_page_contents(document);
-    split::write_reduced(document, path_argument(arguments[1]));
+    finish(split::reduce_size::reduce_size(
+        {argument_text(arguments[0]), argument_text(arguments[1])}, {}));
 }
 
 } // namespace
