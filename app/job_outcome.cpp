@@ -1,5 +1,7 @@
 #include "app/job_outcome.h"
 
+#include <utility>
+
 namespace app {
 
 void JobOutcome::info(const QString& title, const QString& message) {
@@ -40,6 +42,19 @@ void JobOutcome::wrote(const QString& path) {
 
 void JobOutcome::stopped_by(const std::exception& error) {
     failure = error.what();
+}
+
+JobOutcome run_rest(JobOutcome first, const platform::Progress& progress) {
+    JobOutcome joined = std::move(first);
+    while (Job next = std::exchange(joined.then, nullptr)) {
+        JobOutcome part = next(progress);
+        joined.steps.insert(joined.steps.end(), part.steps.begin(), part.steps.end());
+        joined.files_written.append(part.files_written);
+        joined.completed = part.completed;
+        joined.failure = part.failure;
+        joined.then = std::move(part.then);
+    }
+    return joined;
 }
 
 std::vector<Box> JobOutcome::boxes() const {

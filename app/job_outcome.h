@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,6 +53,9 @@ struct OutputLine {
 
 using JobStep = std::variant<Box, FieldText, LineColour, FocusField, OutputLine>;
 
+struct JobOutcome;
+using Job = std::function<JobOutcome(const platform::Progress&)>;
+
 struct JobOutcome {
     // In the order the handler shows them.
     std::vector<JobStep> steps;
@@ -59,6 +65,9 @@ struct JobOutcome {
     // A failure in a stretch the tab does not guard: the job ended there, after `steps`.
     // Its description, byte for byte as the failure gave it.
     std::optional<std::string> failure;
+    // The rest of the job, run once these steps have been shown: a box that holds the run until
+    // it is dismissed ends one outcome, and what comes after it follows here.
+    Job then;
 
     void info(const QString& title, const QString& message);
     void error(const QString& title, const QString& message);
@@ -74,6 +83,10 @@ struct JobOutcome {
     std::vector<Box> boxes() const;
     QStringList output_lines() const;
 };
+
+// Runs the rest of `first` (its `then`, theirs, ...) to the end and joins every step, file and
+// the last verdict into one outcome: for callers that show nothing between the parts.
+JobOutcome run_rest(JobOutcome first, const platform::Progress& progress);
 
 // Runs `job` and records a std::exception that escapes it as the outcome's unguarded failure,
 // keeping the steps taken before it.

@@ -77,11 +77,13 @@ void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
         throw std::runtime_error(*outcome.failure);
 }
 
-void run_job(const QString& title, const std::function<JobOutcome(const platform::Progress&)>& job,
-             const NamedWidgets& widgets) {
-    JobOutcome outcome;
-    run_long_job(title, [&](const platform::Progress& progress) { outcome = job(progress); });
-    show_outcome(outcome, widgets);
+void run_job(const QString& title, const Job& job, const NamedWidgets& widgets) {
+    for (Job next = job; next;) {
+        JobOutcome outcome;
+        run_long_job(title, [&](const platform::Progress& progress) { outcome = next(progress); });
+        next = std::move(outcome.then);
+        show_outcome(outcome, widgets);
+    }
 }
 
 } // namespace app

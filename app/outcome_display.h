@@ -20,8 +20,8 @@ using NamedWidgets = QHash<QString, QWidget*>;
 void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets);
 
 // The shape of every handler's long part: `job` runs through run_long_job under `title`, then
-// its outcome is shown. A cancelled job throws platform::Cancelled and shows nothing.
-void run_job(const QString& title, const std::function<JobOutcome(const platform::Progress&)>& job,
-             const NamedWidgets& widgets);
+// its outcome is shown; its rest (`then`) runs the same way once that was shown, and so on. A
+// cancelled part throws platform::Cancelled and shows nothing.
+void run_job(const QString& title, const Job& job, const NamedWidgets& widgets);
 
 } // namespace app

@@ -52,9 +52,11 @@ std::vector<Command> all_commands();
 // A path or entry text given on the command line.
 QString text_argument(const std::string& argument);
 
-// Ends a command with its job's outcome: the standard output lines are printed; a job that did
-// not reach its success fails with its unguarded failure, else the message of its last box, else
-// `silent_stop` (a job that stopped without a word).
-void finish(const app::JobOutcome& outcome, const std::string& silent_stop = "Nothing was done");
+// Ends a command with its job: the rest of the job runs (no box holds it here), the standard
+// output lines are printed, and a job that did not reach its success fails with its unguarded
+// failure, else the message of its last box, else `silent_stop` (a stop without a word).
+// Returns the whole outcome.
+app::JobOutcome finish(app::JobOutcome first, const platform::Progress& progress,
+                       const std::string& silent_stop = "Nothing was done");
 
 } // namespace cli

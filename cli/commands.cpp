@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace cli {
 
@@ -17,11 +18,13 @@ QString text_argument(const std::string& argument) {
     return QString::fromLocal8Bit(argument);
 }
 
-void finish(const app::JobOutcome& outcome, const std::string& silent_stop) {
+app::JobOutcome finish(app::JobOutcome first, const platform::Progress& progress,
+                       const std::string& silent_stop) {
+    const app::JobOutcome outcome = app::run_rest(std::move(first), progress);
     for (const QString& line : outcome.output_lines())
         std::cout << line.toStdString() << std::endl;
     if (outcome.completed)
-        return;
+        return outcome;
     if (outcome.failure)
         throw std::runtime_error(*outcome.failure);
     const auto boxes = outcome.boxes();

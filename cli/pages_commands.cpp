@@ -24,8 +24,9 @@ void merge(const Invocation& call) {
     QStringList inputs;
     for (size_t i = 1; i < call.arguments.size(); ++i)
         inputs.append(text_argument(call.arguments[i]));
-    finish(pages::merge::merge_listed_files({inputs, text_argument(call.arguments[0])},
-                                            call.progress));
+    finish(
+        pages::merge::merge_listed_files({inputs, text_argument(call.arguments[0])}, call.progress),
+        call.progress);
 }
 
 void delete_pages(const Invocation& call) {
@@ -33,10 +34,12 @@ void delete_pages(const Invocation& call) {
     if (arguments.size() % 2 != 0)
         throw UsageError("each From page needs its To page");
     finish(pages::delete_pages::delete_pages(
-        {text_argument(arguments[0]), entry_argument(arguments, 2), entry_argument(arguments, 3),
-         entry_argument(arguments, 4), entry_argument(arguments, 5), entry_argument(arguments, 6),
-         entry_argument(arguments, 7), text_argument(arguments[1])},
-        call.progress));
+               {text_argument(arguments[0]), entry_argument(arguments, 2),
+                entry_argument(arguments, 3), entry_argument(arguments, 4),
+                entry_argument(arguments, 5), entry_argument(arguments, 6),
+                entry_argument(arguments, 7), text_argument(arguments[1])},
+               call.progress),
+           call.progress);
 }
 
 // To as the tab fills it when the focus enters it; empty when a number is not whole.
@@ -59,7 +62,8 @@ void replace(const Invocation& call) {
     finish(pages::replace_pages::replace_pages({text_argument(arguments[0]),
                                                 text_argument(arguments[3]), start, end, from,
                                                 filled_to(start, end, from), false},
-                                               call.progress));
+                                               call.progress),
+           call.progress);
 }
 
 } // namespace

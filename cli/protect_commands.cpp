@@ -19,23 +19,25 @@ void print_page_count(const Invocation& call) {
 // own confirmation.
 void encrypt(const Invocation& call) {
     const QString password = call.password();
-    finish(protect::single_file::encrypt_file(
-        {text_argument(call.arguments[0]), password, password, text_argument(call.arguments[1])},
-        call.progress));
+    finish(protect::single_file::encrypt_file({text_argument(call.arguments[0]), password, password,
+                                               text_argument(call.arguments[1])},
+                                              call.progress),
+           call.progress);
 }
 
 void decrypt(const Invocation& call) {
     finish(protect::single_file::decrypt_file({text_argument(call.arguments[0]), call.password(),
                                                text_argument(call.arguments[1])},
                                               call.progress),
-           "The document has no password");
+           call.progress, "The document has no password");
 }
 
 // The workbook batch with OUTDIR in place of the user output folder; prints the summary.
 void batch(const Invocation& call) {
-    const auto outcome = protect::workbook_batch::encrypt_workbook_files(
-        {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress);
-    finish(outcome);
+    const auto outcome = finish(
+        protect::workbook_batch::encrypt_workbook_files(
+            {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress),
+        call.progress);
     std::cout << outcome.boxes().back().message.toStdString() << std::endl;
 }
 

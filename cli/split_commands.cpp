@@ -1,13 +1,9 @@
-#include "app/whole_number.h"
 #include "cli/command.h"
-#include "platform/pdf_document.h"
-#include "split/reduction.h"
-#include "split/split_run.h"
+#include "split/reduce_size_job.h"
+#include "split/split_pdf_job.h"
 
 #include <QString>
-#include <array>
 #include <iostream>
-#include <stdexcept>
 
 namespace cli {
 
@@ -16,21 +12,6 @@ namespace {
 // "-" stands for an empty entry.
 QString entry_argument(const std::string& text) {
     return text == "-" ? QString() : text_argument(text);
-}
-
-void run_range_mode(split::Source& source, const Arguments& entries) {
-    std::array<split::RangeEntries, 3> sets;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto& set = sets[i / 2];
-        (i % 2 == 0 ? set.from : set.to) = entry_argument(entries[i]);
-    }
-    if (sets[0].from.isEmpty() && sets[0].to.isEmpty())
-        throw std::runtime_error("Please Enter proper Start and End Page");
-    const bool completed = split::split_by_ranges(source, sets, [](int, const QString& path) {
-        std::cout << path.toLocal8Bit().constData() << std::endl;
-    });
-    if (!completed)
-        throw std::runtime_error("Invalid Page Numbers");
 }
 
 // split IN K, or split IN --ranges F1 T1 [F2 T2 [F3 T3]]: outputs beside IN as the tab names
@@ -42,21 +23,26 @@ void split_pdf(const Invocation& call) {
         throw UsageError("--ranges takes one to three pairs F T");
     if (!range_mode && arguments.size() != 2)
         throw UsageError("count mode takes IN K");
-    auto source = split::Source::open(text_argument(arguments[0]));
-    if (range_mode) {
-        run_range_mode(source, {arguments.begin() + 2, arguments.end()});
+    split::split_pdf::SplitInputs inputs;
+    inputs.source = text_argument(arguments[0]);
+    if (!range_mode) {
+        inputs.parts = text_argument(arguments[1]);
+        finish(split::split_pdf::split_pdf(inputs, call.progress), call.progress);
         return;
     }
-    const std::int64_t part_count = app::whole_number(text_argument(arguments[1]));
-    split::split_by_count(source, part_count,
-                          [](std::int64_t value) { std::cout << value << std::endl; });
+    QString* const fields[] = {&inputs.set1_from, &inputs.set1_to,   &inputs.set2_from,
+                               &inputs.set2_to,   &inputs.set3_from, &inputs.set3_to};
+    for (size_t i = 2; i < arguments.size(); ++i)
+        *fields[i - 2] = entry_argument(arguments[i]);
+    const auto outcome = finish(split::split_pdf::split_pdf(inputs, call.progress), call.progress);
+    for (const QString& path : outcome.files_written)
+        std::cout << path.toLocal8Bit().constData() << std::endl;
 }
 
 void reduce(const Invocation& call) {
-    const Arguments& arguments = call.arguments;
-    auto document = platform::pdf::Document::open(text_argument(arguments[0]));
-    split::compress_page_contents(document);
-    split::write_reduced(document, text_argument(arguments[1]));
+    finish(split::reduce_size::reduce_size(
+               {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress),
+           call.progress);
 }
 
 } // namespace

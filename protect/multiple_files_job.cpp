@@ -30,33 +30,50 @@ void report_file(const platform::Progress& progress, qsizetype index, qsizetype 
 
 } // namespace
 
-app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+namespace {
+
+// One line: every line shows a box, which holds the run until it is dismissed.
+void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome& outcome) {
+    if (refused_as_empty(line, outcome))
+        return;
+    const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
+    outcome.print(output);
+    auto document = read_all_pages(line);
+    if (inputs.password.isEmpty()) {
+        outcome.info("Password encryption", "Password Required");
+        return;
+    }
+    if (inputs.confirmation != inputs.password) {
+        outcome.info("Password Error", "Password Dont Match");
+        return;
+    }
+    write_protected(document, output, inputs.password);
+    outcome.wrote(output);
+    outcome.info("PDF Encrypted",
+                 "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
+}
+
+// The lines from `index` on, one per outcome.
+app::JobOutcome encrypt_files_from(const ListInputs& inputs, qsizetype index,
+                                   const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
-        const auto count = inputs.lines.size();
-        for (qsizetype i = 0; i < count; ++i) {
-            report_file(progress, i, count);
-            const QString& line = inputs.lines[i];
-            if (refused_as_empty(line, outcome))
-                continue;
-            const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
-            outcome.print(output);
-            auto document = read_all_pages(line);
-            if (inputs.password.isEmpty()) {
-                outcome.info("Password encryption", "Password Required");
-                continue;
-            }
-            if (inputs.confirmation != inputs.password) {
-                outcome.info("Password Error", "Password Dont Match");
-                continue;
-            }
-            write_protected(document, output, inputs.password);
-            outcome.wrote(output);
-            outcome.info("PDF Encrypted",
-                         "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
+        if (index < inputs.lines.size()) {
+            report_file(progress, index, inputs.lines.size());
+            encrypt_line(inputs, inputs.lines[index], outcome);
+            outcome.then = [inputs, index](const platform::Progress& rest) {
+                return encrypt_files_from(inputs, index + 1, rest);
+            };
+            return;
         }
         empty_list_and_passwords(outcome);
         outcome.completed = true;
     });
+}
+
+} // namespace
+
+app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+    return encrypt_files_from(inputs, 0, progress);
 }
 
 namespace {
@@ -84,21 +101,24 @@ bool decrypt_line(const QString& line, const QString& password, app::JobOutcome&
 
 } // namespace
 
-app::JobOutcome decrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+namespace {
+
+// The lines from `index` on; an outcome ends after the first line that shows a box.
+app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
+                                   const platform::Progress& progress) {
     app::JobOutcome outcome;
-    if (inputs.password.isEmpty()) {
-        outcome.info("Password Decryption", "Password Required");
-        empty_list_and_passwords(outcome);
-        return outcome;
-    }
     const auto count = inputs.lines.size();
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = index; i < count; ++i) {
         report_file(progress, i, count);
         const QString& line = inputs.lines[i];
-        if (refused_as_empty(line, outcome))
-            continue;
-        if (decrypt_line(line, inputs.password, outcome))
+        if (!refused_as_empty(line, outcome) && decrypt_line(line, inputs.password, outcome))
             outcome.colour_line("listbox", static_cast<int>(i), "green");
+        if (!outcome.boxes().empty()) {
+            outcome.then = [inputs, i](const platform::Progress& rest) {
+                return decrypt_files_from(inputs, i + 1, rest);
+            };
+            return outcome;
+        }
     }
     outcome.clear("passwordM");
     outcome.clear("cpasswordM");
@@ -106,6 +126,18 @@ app::JobOutcome decrypt_files(const ListInputs& inputs, const platform::Progress
     empty_list_and_passwords(outcome);
     outcome.completed = true;
     return outcome;
+}
+
+} // namespace
+
+app::JobOutcome decrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+    if (inputs.password.isEmpty()) {
+        app::JobOutcome outcome;
+        outcome.info("Password Decryption", "Password Required");
+        empty_list_and_passwords(outcome);
+        return outcome;
+    }
+    return decrypt_files_from(inputs, 0, progress);
 }
 
 } // namespace protect::multiple_files

@@ -4,11 +4,10 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
-#include "split/reduction.h"
+#include "split/reduce_size_job.h"
 #include "split/size_text.h"
 
 #include <QLabel>
@@ -47,17 +46,10 @@ void openfiler() {
 }
 
 void reducePDF() {
-    const QString source = rfilename->text();
-    QString output;
-    if (!source.isEmpty())
-        output = app::sibling_output_path(source, "_reduced.pdf");
-    auto document = platform::pdf::Document::open(source);
-    compress_page_contents(document);
-    write_reduced(document, output);
-    rpdfsize->setText("The reduced size is: " + megabytes_text(file_length(output)));
-    app::show_info("Reduce PDF Size", "File Size reduces successfuly. File stored as : " + output);
-    rfilename->clear();
-    pdfsize->setText("");
+    const ReduceInputs inputs{rfilename->text(), {}};
+    app::run_job("Reduce Size",
+                 [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },
+                 {{"rfilename", rfilename}, {"pdfsize", pdfsize}, {"rpdfsize", rpdfsize}});
 }
 
 } // namespace split::reduce_size

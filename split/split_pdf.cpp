@@ -4,16 +4,15 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
-#include "app/whole_number.h"
 #include "app/widgets.h"
 #include "platform/pdf_document.h"
-#include "split/split_run.h"
+#include "split/split_pdf_job.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <iostream>
 
 namespace split::split_pdf {
 
@@ -40,38 +39,6 @@ void build_set_row(QWidget* frame, int set, QLineEdit*& from, QLineEdit*& to) {
     from = grid_number_entry(frame, row, 1);
     grid_label(frame, name + " To Page:", row, 2);
     to = grid_number_entry(frame, row, 3);
-}
-
-void clear_inputs() {
-    for (QLineEdit* entry : {sset1startpage, sset2startpage, sset3startpage, sset1endpage,
-                             sset2endpage, sset3endpage, spfilename, noofpdf})
-        entry->clear();
-}
-
-// Range mode; false when the run ended early and the inputs must keep their texts.
-bool run_range_mode(Source& source) {
-    if (sset1startpage->text().isEmpty() && sset1endpage->text().isEmpty()) {
-        app::show_info("Split Pages", "Please Enter proper Start and End Page");
-        return true;
-    }
-    const std::array<RangeEntries, 3> sets{{{sset1startpage->text(), sset1endpage->text()},
-                                            {sset2startpage->text(), sset2endpage->text()},
-                                            {sset3startpage->text(), sset3endpage->text()}}};
-    const bool completed = split_by_ranges(source, sets, [](int set, const QString& path) {
-        app::show_info(set == 1 ? "Split PDF" : "Split Pages",
-                       "Success!! The file is split. File are saved as: " + path);
-    });
-    if (!completed)
-        app::show_error("Split PDF", "Invalid Page Numbers");
-    return completed;
-}
-
-void run_count_mode(Source& source) {
-    const std::int64_t part_count = app::whole_number(noofpdf->text());
-    const QString last_path = split_by_count(
-        source, part_count, [](std::int64_t value) { std::cout << value << std::endl; });
-    app::show_info("Split Pages",
-                   "Success!! PDF file Split Successfuly. New File Name:" + last_path);
 }
 
 } // namespace
@@ -107,18 +74,19 @@ void openfile() {
 }
 
 void splitPDF() {
-    if (spfilename->text().isEmpty()) {
-        app::show_error("Split Pages", "File Error!! Please select a valid file");
-        return;
-    }
-    Source source = Source::open(spfilename->text());
-    if (noofpdf->text().isEmpty()) {
-        if (!run_range_mode(source))
-            return;
-    } else {
-        run_count_mode(source);
-    }
-    clear_inputs();
+    const SplitInputs inputs{spfilename->text(),     noofpdf->text(),        sset1startpage->text(),
+                             sset1endpage->text(),   sset2startpage->text(), sset2endpage->text(),
+                             sset3startpage->text(), sset3endpage->text()};
+    app::run_job("Split PDF",
+                 [&](const platform::Progress& progress) { return split_pdf(inputs, progress); },
+                 {{"spfilename", spfilename},
+                  {"noofpdf", noofpdf},
+                  {"sset1startpage", sset1startpage},
+                  {"sset1endpage", sset1endpage},
+                  {"sset2startpage", sset2startpage},
+                  {"sset2endpage", sset2endpage},
+                  {"sset3startpage", sset3startpage},
+                  {"sset3endpage", sset3endpage}});
 }
 
 } // namespace split::split_pdf

@@ -24,23 +24,6 @@ void write_part(Source& source, const Part& part, const QString& path) {
     platform::pdf::write(output, path);
 }
 
-bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
-                     const std::function<void(int set, const QString& path)>& written) {
-    int file_number = 0;
-    for (int set = 1; set <= 3; ++set) {
-        const auto& entries = sets[static_cast<size_t>(set - 1)];
-        const SetDecision decision = judge_set(entries.from, entries.to, source.page_count());
-        if (decision.verdict == SetVerdict::skip)
-            continue;
-        if (decision.verdict == SetVerdict::refuse)
-            return false;
-        const QString path = part_path(source.path, ++file_number);
-        write_part(source, decision.pages, path);
-        written(set, path);
-    }
-    return true;
-}
-
 QString split_by_count(Source& source, std::int64_t part_count,
                        const std::function<void(std::int64_t pages_per_part)>& announce) {
     const std::int64_t value = pages_per_part(source.page_count(), part_count);

@@ -4,13 +4,12 @@
 #include "split/split_plan.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <vector>
 
-// Writing the files of a split, shared by the Split PDF tab and the driver.
+// Writing the files of a split.
 namespace split {
 
 // The source, opened once; its pages are fetched at once, so a file whose pages cannot be
@@ -34,12 +33,6 @@ struct RangeEntries {
     QString from;
     QString to;
 };
-
-// Range mode over the three sets in order. `written` runs after each file is complete, with
-// the set's number from 1 and the file's path. Returns false when a set was refused; the
-// sets after it are not looked at.
-bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
-                     const std::function<void(int set, const QString& path)>& written);
 
 // Count mode: `announce` receives V before anything is written. Returns the last path
 // written; throws when nothing was written (a source without pages).

@@ -4,25 +4,20 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/named_colours.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
-#include "app/whole_number.h"
 #include "app/widgets.h"
-#include "protect/encryption.h"
-#include "watermark/stamp_run.h"
+#include "platform/pdf_document.h"
 #include "watermark/tab_widgets.h"
-#include "watermark/text_rules.h"
+#include "watermark/watermark_multiple_job.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <exception>
-#include <optional>
 
 namespace watermark::watermark_multiple {
 
@@ -36,8 +31,17 @@ QString description(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-void mark(int filenumber, const QString& colour) {
-    watermark_list->item(filenumber)->setForeground(app::named_colour(colour));
+StampInputs stamp_inputs() {
+    return {wrepmfilename->text(),    water_start_mpage->text(), water_end_mpage->text(),
+            swatch_colour(colorboxM), pass_text->text(),         {}};
+}
+
+app::NamedWidgets named_widgets() {
+    return {{"watermark_list", watermark_list},
+            {"wrepmfilename", wrepmfilename},
+            {"water_start_mpage", water_start_mpage},
+            {"water_end_mpage", water_end_mpage},
+            {"water_text", water_text}};
 }
 
 void build_source_rows(QWidget* frame) {
@@ -152,61 +156,26 @@ void wclrlist() {
 }
 
 void watermarkmultiplePages() {
-    if (watermark_list->count() == 0) {
-        app::show_error("Multiple Watermark", "Please add at least one watermark text.");
-        return;
-    }
-    const int count = watermark_list->count();
-    for (int i = 0; i < count; ++i)
-        watermarkPages(watermark_list->item(i)->text(), i);
-    wrepmfilename->clear();
-    water_start_mpage->clear();
-    water_end_mpage->clear();
-    water_text->clear();
-    app::show_info("Multiple Watermark", "Complete!");
+    const StampInputs inputs = stamp_inputs();
+    QStringList texts;
+    for (int i = 0; i < watermark_list->count(); ++i)
+        texts.append(watermark_list->item(i)->text());
+    app::run_job(
+        "Add Multiple Watermark and Protect",
+        [&](const platform::Progress& progress) {
+            return watermark_texts(inputs, texts, progress);
+        },
+        named_widgets());
 }
 
 void watermarkPages(const QString& wmark, int filenumber) {
-    const QString folder = app::user_output_folder("Glorvane");
-    const QString source = trim_unicode_space(wrepmfilename->text());
-    const QString text = trim_unicode_space(wmark);
-    auto refuse = [filenumber](const QString& message) {
-        mark(filenumber, "red");
-        app::show_error(title, message);
-    };
-    if (source.isEmpty())
-        return refuse("File Error!! Please select a valid file");
-    if (text.isEmpty())
-        return refuse("Please Enter Watermark Text");
-    const auto start = app::to_whole_number(water_start_mpage->text());
-    const auto end = app::to_whole_number(water_end_mpage->text());
-    if (!start || !end)
-        return refuse("Invalid start/end page numbers");
-    // Opened afresh for every text, so no earlier text's stamps reach this output.
-    std::optional<platform::pdf::Document> document;
-    try {
-        document.emplace(protect::read_all_pages(source));
-    } catch (const std::exception& error) {
-        return refuse("Could not open PDF:\n" + description(error));
-    }
-    const int page_count = document->page_count();
-    if (page_count <= 0)
-        return refuse("This PDF has no pages.");
-    const PageRange range = range_in_document(*start, *end, page_count);
-    stamp_range(*document, text, _hex_to_rgb01(swatch_colour(colorboxM)), range);
-
-    const QString output =
-        folder + QDir::separator() + app::path_stem(source) + "-" + safe_mark(text) + ".pdf";
-    const QString waterpass = trim_unicode_space(pass_text->text());
-    try {
-        if (waterpass.isEmpty())
-            protect::write_unprotected(*document, output);
-        else
-            protect::write_protected(*document, output, waterpass);
-    } catch (const std::exception& error) {
-        return refuse("Could not write output:\n" + description(error));
-    }
-    mark(filenumber, "green");
+    const StampInputs inputs = stamp_inputs();
+    app::run_job(
+        "Add Multiple Watermark and Protect",
+        [&](const platform::Progress& progress) {
+            return watermark_text(inputs, wmark, filenumber, progress);
+        },
+        named_widgets());
 }
 
 } // namespace watermark::watermark_multiple

@@ -4,24 +4,19 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
-#include "app/whole_number.h"
 #include "app/widgets.h"
-#include "platform/pdf_writer.h"
-#include "protect/encryption.h"
-#include "watermark/stamp_run.h"
+#include "platform/pdf_document.h"
 #include "watermark/tab_widgets.h"
-#include "watermark/text_rules.h"
+#include "watermark/watermark_pages_job.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <exception>
-#include <optional>
 
 namespace watermark::watermark_pages {
 
@@ -107,50 +102,16 @@ void set_text_color() {
 }
 
 void watermarkPages() {
-    const QString folder = app::user_output_folder("Glorvane");
-    const QString source = trim_unicode_space(wrepfilename->text());
-    const QString text = trim_unicode_space(water_single_text->text());
-    if (source.isEmpty()) {
-        app::show_error(title, "File Error!! Please select a valid file");
-        return;
-    }
-    if (text.isEmpty()) {
-        app::show_error(title, "Please Enter Watermark Text");
-        return;
-    }
-    const auto start = app::to_whole_number(water_start_page->text());
-    const auto end = app::to_whole_number(water_end_page->text());
-    if (!start || !end) {
-        app::show_error(title, "Invalid start/end page numbers");
-        return;
-    }
-    std::optional<platform::pdf::Document> document;
-    try {
-        document.emplace(protect::read_all_pages(source));
-    } catch (const std::exception& error) {
-        app::show_error(title, "Could not open PDF:\n" + description(error));
-        return;
-    }
-    const int page_count = document->page_count();
-    if (page_count <= 0) {
-        app::show_error(title, "This PDF has no pages.");
-        return;
-    }
-    const PageRange range = range_in_document(*start, *end, page_count);
-    stamp_range(*document, text, _hex_to_rgb01(swatch_colour(colorbox)), range);
-
-    const QString output = folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf";
-    try {
-        platform::pdf::write(*document, output);
-    } catch (const std::exception& error) {
-        app::show_error(title, "Could not write output:\n" + description(error));
-        return;
-    }
-    app::show_info(title, "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
-    wrepfilename->clear();
-    water_start_page->clear();
-    water_end_page->clear();
-    water_single_text->clear();
+    const WatermarkInputs inputs{wrepfilename->text(),     water_single_text->text(),
+                                 water_start_page->text(), water_end_page->text(),
+                                 swatch_colour(colorbox),  {}};
+    app::run_job(
+        "Add Watermark",
+        [&](const platform::Progress& progress) { return watermark_pages(inputs, progress); },
+        {{"wrepfilename", wrepfilename},
+         {"water_start_page", water_start_page},
+         {"water_end_page", water_end_page},
+         {"water_single_text", water_single_text}});
 }
 
 } // namespace watermark::watermark_pages

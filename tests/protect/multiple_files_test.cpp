@@ -136,6 +136,19 @@ TEST_F(MultipleFilesTab, EncryptsEveryLineTopFirstWithOneBoxEach) {
     EXPECT_TRUE(entries_empty());
 }
 
+TEST_F(MultipleFilesTab, EachBoxHoldsTheRunUntilItIsDismissed) {
+    list({pdf("a.pdf"), pdf("b.pdf")}); // b goes on top
+    type("Secret 1", "Secret 1");
+    app::seam::Script script;
+    std::vector<std::pair<bool, bool>> written_at_boxes;
+    script.on_box = [&](const app::seam::Box&) {
+        written_at_boxes.emplace_back(QFileInfo::exists(output("a", "_Encrypted.pdf")),
+                                      QFileInfo::exists(output("b", "_Encrypted.pdf")));
+    };
+    run(tab::encryptMFile);
+    EXPECT_EQ(written_at_boxes, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
+}
+
 struct PasswordRefusal {
     const char* password;
     const char* confirmation;
@@ -147,7 +160,7 @@ TEST_F(MultipleFilesTab, AMissingOrMismatchedPasswordIsAnsweredOncePerFile) {
          {PasswordRefusal{"", "", "info: Password encryption / Password Required"},
           PasswordRefusal{"", "typed", "info: Password encryption / Password Required"},
           PasswordRefusal{"one", "One", "info: Password Error / Password Dont Match"}}) {
-        list({pdf("a.pdf"), pdf("b.pdf")});
+        list({pdf("a.pdf"), pdf("b.pdf")}); // b goes on top
         type(refusal.password, refusal.confirmation);
         app::seam::Script script;
         const std::string printed = run(tab::encryptMFile);

@@ -1,0 +1,29 @@
+#include "split/reduce_size_job.h"
+
+#include "app/output_paths.h"
+#include "platform/pdf_document.h"
+#include "split/reduction.h"
+#include "split/size_text.h"
+
+namespace split::reduce_size {
+
+app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress& progress) {
+    return app::guarded_run([&](app::JobOutcome& outcome) {
+        QString output = inputs.output;
+        if (output.isEmpty() && !inputs.source.isEmpty())
+            output = app::sibling_output_path(inputs.source, "_reduced.pdf");
+        auto document = platform::pdf::Document::open(inputs.source);
+        compress_page_contents(document);
+        progress.stop_if_asked();
+        write_reduced(document, output);
+        outcome.wrote(output);
+        outcome.set_text("rpdfsize", "The reduced size is: " + megabytes_text(file_length(output)));
+        outcome.info("Reduce PDF Size",
+                     "File Size reduces successfuly. File stored as : " + output);
+        outcome.clear("rfilename");
+        outcome.clear("pdfsize");
+        outcome.completed = true;
+    });
+}
+
+} // namespace split::reduce_size

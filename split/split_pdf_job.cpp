@@ -1,0 +1,87 @@
+#include "split/split_pdf_job.h"
+
+#include "app/whole_number.h"
+#include "split/split_plan.h"
+#include "split/split_run.h"
+
+#include <array>
+#include <memory>
+
+namespace split::split_pdf {
+
+namespace {
+
+void clear_inputs(app::JobOutcome& outcome) {
+    for (const char* entry : {"sset1startpage", "sset2startpage", "sset3startpage", "sset1endpage",
+                              "sset2endpage", "sset3endpage", "spfilename", "noofpdf"})
+        outcome.clear(entry);
+}
+
+using Sets = std::array<RangeEntries, 3>;
+
+// Range mode from set `set` on (files numbered after `written`). Each success box holds the
+// run: the next set is tested and written only after it is dismissed, so an outcome ends there.
+app::JobOutcome split_sets_from(const std::shared_ptr<Source>& source, const Sets& sets, int set,
+                                int written, const platform::Progress& progress) {
+    return app::guarded_run([&](app::JobOutcome& outcome) {
+        for (; set <= 3; ++set) {
+            progress.stop_if_asked();
+            const auto& entries = sets[static_cast<size_t>(set - 1)];
+            const SetDecision decision = judge_set(entries.from, entries.to, source->page_count());
+            if (decision.verdict == SetVerdict::skip)
+                continue;
+            if (decision.verdict == SetVerdict::refuse) {
+                outcome.error("Split PDF", "Invalid Page Numbers");
+                return;
+            }
+            const QString path = part_path(source->path, written + 1);
+            write_part(*source, decision.pages, path);
+            outcome.wrote(path);
+            outcome.info(set == 1 ? "Split PDF" : "Split Pages",
+                         "Success!! The file is split. File are saved as: " + path);
+            outcome.then = [source, sets, set, written](const platform::Progress& rest) {
+                return split_sets_from(source, sets, set + 1, written + 1, rest);
+            };
+            return;
+        }
+        clear_inputs(outcome);
+        outcome.completed = true;
+    });
+}
+
+void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outcome) {
+    const std::int64_t part_count = app::whole_number(parts);
+    const QString last_path = split_by_count(
+        source, part_count, [&](std::int64_t value) { outcome.print(QString::number(value)); });
+    outcome.wrote(last_path);
+    outcome.info("Split Pages", "Success!! PDF file Split Successfuly. New File Name:" + last_path);
+    outcome.completed = true;
+}
+
+} // namespace
+
+app::JobOutcome split_pdf(const SplitInputs& inputs, const platform::Progress& progress) {
+    return app::guarded_run([&](app::JobOutcome& outcome) {
+        if (inputs.source.isEmpty()) {
+            outcome.error("Split Pages", "File Error!! Please select a valid file");
+            return;
+        }
+        auto source = std::make_shared<Source>(Source::open(inputs.source));
+        progress.stop_if_asked();
+        if (!inputs.parts.isEmpty()) {
+            run_count_mode(*source, inputs.parts, outcome);
+            clear_inputs(outcome);
+        } else if (inputs.set1_from.isEmpty() && inputs.set1_to.isEmpty()) {
+            outcome.info("Split Pages", "Please Enter proper Start and End Page");
+            clear_inputs(outcome);
+        } else {
+            outcome = split_sets_from(source,
+                                      {{{inputs.set1_from, inputs.set1_to},
+                                        {inputs.set2_from, inputs.set2_to},
+                                        {inputs.set3_from, inputs.set3_to}}},
+                                      1, 0, progress);
+        }
+    });
+}
+
+} // namespace split::split_pdf

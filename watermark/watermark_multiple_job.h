@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/job_outcome.h"
+#include "platform/progress.h"
+
+#include <QString>
+#include <QStringList>
+
+// The jobs of the Watermark Multiple tab, free of widgets.
+namespace watermark::watermark_multiple {
+
+struct StampInputs {
+    QString source;     // wrepmfilename
+    QString start, end; // water_start_mpage, water_end_mpage
+    QString colour;     // the swatch colour, "Grey" or "#rrggbb"
+    QString password;   // pass_text, trimmed before use; empty: no protection
+    // Empty: the user output folder "Glorvane", made for every text, unguarded.
+    QString output_folder;
+};
+
+// The copy for the text `wmark` at position `filenumber` of the list: stem + "-" + the text
+// made safe + ".pdf". Marks line `filenumber` of "watermark_list" green, or red after a
+// refusal box.
+app::JobOutcome watermark_text(const StampInputs& inputs, const QString& wmark, int filenumber,
+                               const platform::Progress& progress);
+
+// One copy per text of the list, in order, then the entries emptied and "Complete!".
+app::JobOutcome watermark_texts(const StampInputs& inputs, const QStringList& texts,
+                                const platform::Progress& progress);
+
+} // namespace watermark::watermark_multiple
