@@ -4,8 +4,9 @@
 Usage:
   pypdf_reference.py merge OUT IN...
   pypdf_reference.py delete IN OUT FIRST LAST          (pages FIRST..LAST removed, from 1)
-  pypdf_reference.py split IN PARTS                    (IN_split1.pdf ... of equal length)
-  pypdf_reference.py encrypt IN OUT                    (AES-256, password on stdin)
+  pypdf_reference.py split IN LENGTH                   (IN_split1.pdf ... of LENGTH pages each)
+  pypdf_reference.py encrypt IN OUT                    (password on stdin; Debian's pypdf 3.4
+                                                       has no AES-256, so RC4-128, its strongest)
   pypdf_reference.py watermark IN OUT STAMP            (page 1 of STAMP over every page)
 """
 import sys
@@ -30,10 +31,10 @@ def delete(source, out, first, last):
     writer.write(out)
 
 
-def split(source, parts):
+def split(source, length):
     reader = PdfReader(source)
     count = len(reader.pages)
-    per_part = -(-count // int(parts))
+    per_part = int(length)
     stem = source[:-4] if source.endswith(".pdf") else source
     for number, start in enumerate(range(0, count, per_part), 1):
         writer = PdfWriter()
@@ -44,16 +45,18 @@ def split(source, parts):
 
 def encrypt(source, out):
     password = sys.stdin.readline().rstrip("\n")
-    writer = PdfWriter(clone_from=source)
-    writer.encrypt(password, algorithm="AES-256")
+    writer = PdfWriter()
+    writer.clone_document_from_reader(PdfReader(source))
+    writer.encrypt(password, use_128bit=True)
     writer.write(out)
 
 
 def watermark(source, out, stamp):
     stamp_page = PdfReader(stamp).pages[0]
-    writer = PdfWriter(clone_from=source)
-    for page in writer.pages:
+    writer = PdfWriter()
+    for page in PdfReader(source).pages:
         page.merge_page(stamp_page)
+        writer.add_page(page)
     writer.write(out)
 
 

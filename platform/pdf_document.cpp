@@ -1,6 +1,7 @@
 #include "platform/pdf_document.h"
 
 #include "platform/pdf_error.h"
+#include "platform/windowed_file_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,12 +54,10 @@ class Document::OpenFile {
     // A reader of its own (own offset), so a second parse cannot disturb pages of the first.
     std::shared_ptr<InputSource> reader(const std::string& description) const {
         const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-        FILE* file = std::fopen(self.c_str(), "rbe");
-        if (file == nullptr)
+        const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader < 0)
             throw PdfError(std::string(std::strerror(errno)) + ": " + description);
-        auto source = std::make_shared<FileInputSource>();
-        source->setFile(description.c_str(), file, true);
-        return source;
+        return std::make_shared<WindowedFileSource>(reader, description);
     }
 
   private:
