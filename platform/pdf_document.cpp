@@ -1,11 +1,11 @@
 #include "platform/pdf_document.h"
 
+#include "platform/open_failure.h"
 #include "platform/pdf_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -17,8 +17,7 @@ namespace platform::pdf {
 namespace {
 
 [[noreturn]] void fail_errno(const QString& path) {
-    throw PdfError(std::string(std::strerror(errno)) + ": " +
-                   QDir::toNativeSeparators(path).toStdString());
+    throw PdfError(file_failure_text(errno, path));
 }
 
 // Reads the whole file with plain POSIX calls so the failure text is the system's own.
@@ -81,16 +80,16 @@ void Document::parse(char const* password) {
                                 password);
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
-            throw PdfError(error.what());
+            throw PdfError(open_failure_text(OpenFailure::damaged, description_));
         if (password)
-            throw WrongPassword(error.what());
+            throw WrongPassword(open_failure_text(OpenFailure::wrong_password, description_));
         encrypted_ = true;
         locked_ = true;
-        locked_reason_ = error.what();
+        locked_reason_ = open_failure_text(OpenFailure::needs_password, description_);
         qpdf_.reset();
         return;
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
+    } catch (const std::exception&) {
+        throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
     qpdf_ = std::move(qpdf);
     encrypted_ = qpdf_->isEncrypted();
