@@ -1,15 +1,13 @@
 #include "platform/pdf_document.h"
 
+#include "platform/open_failure.h"
 #include "platform/pdf_error.h"
 #include "platform/windowed_file_source.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
-#include <qpdf/FileInputSource.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <sys/stat.h>
@@ -20,8 +18,7 @@ namespace platform::pdf {
 namespace {
 
 [[noreturn]] void fail_errno(const QString& path) {
-    throw PdfError(std::string(std::strerror(errno)) + ": " +
-                   QDir::toNativeSeparators(path).toStdString());
+    throw PdfError(file_failure_text(errno, path));
 }
 
 // Opens with plain POSIX calls so the failure text is the system's own.
@@ -56,7 +53,7 @@ class Document::OpenFile {
         const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
         const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
         if (reader < 0)
-            throw PdfError(std::string(std::strerror(errno)) + ": " + description);
+            throw PdfError(file_failure_text(errno, QString::fromStdString(description)));
         return std::make_shared<WindowedFileSource>(reader, description);
     }
 
@@ -100,16 +97,16 @@ void Document::parse(char const* password) {
             qpdf->processMemoryFile(description.c_str(), bytes_->data(), bytes_->size(), password);
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
-            throw PdfError(error.what());
+            throw PdfError(open_failure_text(OpenFailure::damaged, description_));
         if (password)
-            throw WrongPassword(error.what());
+            throw WrongPassword(open_failure_text(OpenFailure::wrong_password, description_));
         encrypted_ = true;
         locked_ = true;
-        locked_reason_ = error.what();
+        locked_reason_ = open_failure_text(OpenFailure::needs_password, description_);
         qpdf_.reset();
         return;
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
+    } catch (const std::exception&) {
+        throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
     qpdf_ = std::move(qpdf);
     encrypted_ = qpdf_->isEncrypted();

@@ -15,7 +15,7 @@ namespace platform::pdf {
 // refer to this one until that document is written: keep the source alive until then.
 class Document {
   public:
-    // Throws PdfError ("No such file or directory: PATH", qpdf's description of damage, ...).
+    // Throws PdfError worded as open_failure.h words it ("No such file or directory: PATH").
     static Document open(const QString& path);
     static Document open_memory(std::string bytes, const QString& description);
     // A new document without pages.
@@ -27,7 +27,7 @@ class Document {
     // Opens the document with `password`; throws WrongPassword when the document refuses it.
     void unlock(const std::string& password);
 
-    // Both throw PdfError for a locked document, with the reader's own description.
+    // Both throw PdfError for a locked document: "the document needs a password: PATH".
     int page_count();
     std::vector<QPDFPageObjectHelper> pages();
 
