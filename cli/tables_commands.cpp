@@ -1,8 +1,7 @@
 #include "cli/command.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/json.h"
-#include "tables/engine/page_selection.h"
-#include "tables/table_workbook.h"
+#include "tables/extract_tables_job.h"
 
 #include <QString>
 #include <iostream>
@@ -15,30 +14,43 @@ std::string selection_argument(const Arguments& arguments, std::size_t at) {
     return arguments.size() > at ? arguments[at] : std::string();
 }
 
+// Fails as the Extract Tables tab words a failed extraction, so its message is tables-csv's.
 void print_tables(const Invocation& call) {
-    const auto tables = tables::engine::read_found_tables(text_argument(call.arguments[0]),
-                                                          selection_argument(call.arguments, 1));
-    std::cout << tables::engine::to_json(tables) << std::endl;
+    std::vector<tables::engine::Table> found;
+    try {
+        found = tables::engine::read_found_tables(text_argument(call.arguments[0]),
+                                                  selection_argument(call.arguments, 1));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("An error occurred: ") + error.what());
+    }
+    std::cout << tables::engine::to_json(found) << std::endl;
 }
 
+tables::extract_tables::TableInputs table_inputs(const Invocation& call) {
+    return {text_argument(call.arguments[0]),
+            text_argument(selection_argument(call.arguments, 2)),
+            {},
+            text_argument(call.arguments[1])};
+}
+
+// As Extract Tables (Single Page): one page, or all pages when left out.
 void write_csv(const Invocation& call) {
-    tables::engine::convert_to_csv(text_argument(call.arguments[0]),
-                                   text_argument(call.arguments[1]),
-                                   selection_argument(call.arguments, 2));
+    finish(tables::extract_tables::extract_csv(table_inputs(call), call.progress), call.progress);
 }
 
-// As the Extract Tables (Multiple Pages) button: one sheet per table.
+// As Extract Tables (Multiple Pages): one sheet per table.
 void write_workbook(const Invocation& call) {
-    const std::string selection = selection_argument(call.arguments, 2);
-    const auto tables = tables::engine::read_tables(text_argument(call.arguments[0]), selection);
-    if (tables.empty())
-        throw std::runtime_error(tables::engine::no_tables_found(selection));
-    tables::write_table_workbook(text_argument(call.arguments[1]), tables);
+    finish(tables::extract_tables::extract_workbook(table_inputs(call), call.progress),
+           call.progress);
 }
 
 const char* const pages_help =
     "PAGES selects pages: all, 3, 1,2,3, 2-5, 1,3-5; empty or left out: all.\n"
     "Without any table on the selected pages it fails and writes nothing.";
+
+const char* const page_help = "PAGE is one page number; left out: all pages.\n"
+                              "Without any table on the selected pages it fails and writes "
+                              "nothing.";
 
 } // namespace
 
@@ -55,9 +67,9 @@ std::vector<Command> tables_commands() {
          .argument_count_max = 2,
          .run = print_tables},
         {.name = "tables-csv",
-         .synopsis = "IN OUT [PAGES]",
-         .summary = "write the tables of chosen pages as CSV",
-         .details = std::string("Writes OUT: the tables one after another as CSV.\n") + pages_help,
+         .synopsis = "IN OUT [PAGE]",
+         .summary = "write the tables of one page, or of all pages, as CSV",
+         .details = std::string("Writes OUT: the tables one after another as CSV.\n") + page_help,
          .example = "glorvane tables-csv statement.pdf statement_tables.csv 3",
          .argument_count_min = 2,
          .argument_count_max = 3,

@@ -4,21 +4,15 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
-#include "app/whole_number.h"
 #include "app/widgets.h"
 #include "platform/pdf_document.h"
-#include "tables/engine/extractors.h"
-#include "tables/engine/page_selection.h"
-#include "tables/page_list.h"
-#include "tables/table_workbook.h"
+#include "tables/extract_tables_job.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <exception>
 
 namespace tables::extract_tables {
 
@@ -38,29 +32,17 @@ void add_button(QWidget* frame, const QString& text, const QString& colour,
     app::connect_handler(extractbutton, handler);
 }
 
-void show_extraction_error(const std::exception& error) {
-    app::show_error("Error In Table Extraction", QString("An error occurred: ") + error.what());
+app::NamedWidgets named_widgets() {
+    return {{"exfilename", exfilename}, {"expdfsize", expdfsize}};
 }
 
-// The tables of method 3's pages, in the order typed; pages outside the document are skipped.
-std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages) {
-    const engine::PdfTables document(source);
-    const std::int64_t count = document.page_count();
-    std::vector<engine::Table> tables;
-    for (const PageSpan& span : pages) {
-        for (std::int64_t page = std::max<std::int64_t>(span.first, 1);
-             page <= std::min(span.last, count); ++page) {
-            for (engine::Table& table : document.page_tables(static_cast<int>(page - 1)))
-                tables.push_back(std::move(table));
-        }
-    }
-    return tables;
-}
-
-std::string no_tables_description(const std::vector<PageSpan>& pages) {
-    if (pages.size() == 1 && pages.front().first == pages.front().last)
-        return engine::no_tables_found(std::vector<int>{static_cast<int>(pages.front().first)});
-    return engine::no_tables_found(std::vector<int>{});
+// Runs one extraction method over the entries' texts.
+void run_method(const QString& title,
+                app::JobOutcome (*job)(const TableInputs&, const platform::Progress&)) {
+    const TableInputs inputs{exfilename->text(), expgno->text(), range_pg->text(), {}};
+    app::run_job(
+        title, [&](const platform::Progress& progress) { return job(inputs, progress); },
+        named_widgets());
 }
 
 } // namespace
@@ -100,72 +82,15 @@ void openfilet() {
 }
 
 void extractTable() {
-    const QString source = exfilename->text();
-    if (source.isEmpty()) {
-        app::show_error("Error!! Extract Tables", "Error!! Invalid File Name");
-    } else {
-        try {
-            const QString page_text = expgno->text();
-            QString output;
-            if (!page_text.isEmpty()) {
-                const std::int64_t page = app::whole_number(page_text);
-                output = app::sibling_output_path(source, QString::number(page) + "_tables.csv");
-                engine::convert_to_csv(source, output, std::to_string(page));
-            } else {
-                output = app::sibling_output_path(source, "_tables.csv");
-                engine::convert_to_csv(source, output, "all");
-            }
-            app::show_info("Extract Tables",
-                           "Tables Extracted Successfully and stored in: " + output);
-        } catch (const std::exception& error) {
-            show_extraction_error(error);
-        }
-    }
-    exfilename->clear();
-    expdfsize->setText("");
+    run_method("Extract Tables", extract_csv);
 }
 
 void extractMTable() {
-    const QString source = exfilename->text();
-    const QString page_text = expgno->text();
-    try {
-        if (source.isEmpty()) {
-            app::show_error("Error!! Extract Tables", "Error!! Invalid File Name");
-            return;
-        }
-        const QString output = app::sibling_output_path(source, page_text + "_tables.xlsx");
-        const std::string selection = page_text.toStdString();
-        const auto tables = engine::read_tables(source, selection);
-        if (tables.empty())
-            throw std::runtime_error(engine::no_tables_found(selection));
-        write_table_workbook(output, tables);
-        app::show_info("Extract Multiple Tables",
-                       "Tables Extracted Successfully and stored in: " + output);
-    } catch (const std::exception& error) {
-        show_extraction_error(error);
-    }
+    run_method("Extract Tables", extract_workbook);
 }
 
 void extract_tables_from_pdf() {
-    const QString source = exfilename->text();
-    if (source.isEmpty())
-        return;
-    try {
-        const QString numbers = expgno->text();
-        const QString range = range_pg->text();
-        if (numbers.isEmpty() && range.isEmpty())
-            return;
-        const QString output = app::sibling_output_path(source, "_tables.xlsx");
-        const std::vector<PageSpan> pages = pages_to_read(numbers, range);
-        const auto tables = tables_of(source, pages);
-        if (tables.empty())
-            throw std::runtime_error(no_tables_description(pages));
-        write_table_workbook(output, tables);
-        app::show_info("Extract Multiple Tables",
-                       "Tables Extracted Successfully and stored in: " + output);
-    } catch (const std::exception& error) {
-        show_extraction_error(error);
-    }
+    run_method("Extract Tables", extract_pages_workbook);
 }
 
 } // namespace tables::extract_tables

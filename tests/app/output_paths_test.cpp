@@ -12,6 +12,10 @@ struct Case {
     const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.source;
+}
+
 class SiblingOutputPath : public testing::TestWithParam<Case> {};
 
 TEST_P(SiblingOutputPath, LiesBesideTheSource) {

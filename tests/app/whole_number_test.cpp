@@ -10,6 +10,10 @@ struct Case {
     std::optional<std::int64_t> expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << '"' << QString::fromUtf16(c.text).toStdString() << '"';
+}
+
 class WholeNumber : public testing::TestWithParam<Case> {};
 
 TEST_P(WholeNumber, ConvertsLikeTypedPageNumbers) {

@@ -131,10 +131,11 @@ TEST_F(CommandLineFiles, DeleteFromAnAbsentFileFailsAtTheFile) {
 
 TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
     const QString source = pdf("plain.pdf", 2);
-    for (const char* pages : {"1", "2-2", "all"}) {
-        const Outcome csv = run({"tables-csv", source, path("out.csv"), pages});
-        const Outcome json = run({"tables", source, pages});
+    for (const QStringList& page : {QStringList{"2"}, QStringList{}}) {
+        const Outcome csv = run(QStringList{"tables-csv", source, path("out.csv")} + page);
+        const Outcome json = run(QStringList{"tables", source} + page);
         EXPECT_EQ(csv.status, 1);
+        EXPECT_TRUE(csv.err.contains("no tables found")) << csv.err.toStdString();
         expect_one_line_failure(json, csv.err.trimmed());
     }
     EXPECT_FALSE(QFile::exists(path("out.csv")));

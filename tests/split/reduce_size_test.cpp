@@ -33,6 +33,10 @@ struct SizeCase {
     const char* shown;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.bytes << " bytes";
+}
+
 class MegabytesText : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(MegabytesText, RoundsToTheNearestTenth) {

@@ -14,6 +14,10 @@ struct Quotient {
     std::int64_t numerator, denominator, rounded;
 };
 
+void PrintTo(const Quotient& q, std::ostream* out) {
+    *out << q.numerator << " / " << q.denominator;
+}
+
 class RoundHalfEven : public testing::TestWithParam<Quotient> {};
 
 TEST_P(RoundHalfEven, GoesToTheNearestAndHalvesToEven) {

@@ -1,0 +1,126 @@
+#include "tables/extract_tables_job.h"
+
+#include "app/output_paths.h"
+#include "app/whole_number.h"
+#include "tables/engine/extractors.h"
+#include "tables/engine/page_selection.h"
+#include "tables/page_list.h"
+#include "tables/table_workbook.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace tables::extract_tables {
+
+namespace {
+
+void show_extraction_error(const std::exception& error, app::JobOutcome& outcome) {
+    outcome.error("Error In Table Extraction", QString("An error occurred: ") + error.what());
+}
+
+QString output_or_sibling(const TableInputs& inputs, const QString& suffix) {
+    return inputs.output.isEmpty() ? app::sibling_output_path(inputs.source, suffix)
+                                   : inputs.output;
+}
+
+// The tables of method 3's pages, in the order typed; pages outside the document are skipped.
+std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages,
+                                     const platform::Progress& progress) {
+    const engine::PdfTables document(source);
+    const std::int64_t count = document.page_count();
+    std::vector<engine::Table> tables;
+    for (const PageSpan& span : pages) {
+        for (std::int64_t page = std::max<std::int64_t>(span.first, 1);
+             page <= std::min(span.last, count); ++page) {
+            progress.stop_if_asked();
+            for (engine::Table& table : document.page_tables(static_cast<int>(page - 1)))
+                tables.push_back(std::move(table));
+        }
+    }
+    return tables;
+}
+
+std::string no_tables_description(const std::vector<PageSpan>& pages) {
+    if (pages.size() == 1 && pages.front().first == pages.front().last)
+        return engine::no_tables_found(std::vector<int>{static_cast<int>(pages.front().first)});
+    return engine::no_tables_found(std::vector<int>{});
+}
+
+void report_written(const QString& title, const QString& output, app::JobOutcome& outcome) {
+    outcome.wrote(output);
+    outcome.info(title, "Tables Extracted Successfully and stored in: " + output);
+    outcome.completed = true;
+}
+
+} // namespace
+
+app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress& progress) {
+    app::JobOutcome outcome;
+    if (inputs.source.isEmpty()) {
+        outcome.error("Error!! Extract Tables", "Error!! Invalid File Name");
+    } else {
+        try {
+            progress.stop_if_asked();
+            QString output;
+            if (!inputs.pages.isEmpty()) {
+                const std::int64_t page = app::whole_number(inputs.pages);
+                output = output_or_sibling(inputs, QString::number(page) + "_tables.csv");
+                engine::convert_to_csv(inputs.source, output, std::to_string(page));
+            } else {
+                output = output_or_sibling(inputs, "_tables.csv");
+                engine::convert_to_csv(inputs.source, output, "all");
+            }
+            report_written("Extract Tables", output, outcome);
+        } catch (const std::exception& error) {
+            show_extraction_error(error, outcome);
+        }
+    }
+    outcome.clear("exfilename");
+    outcome.clear("expdfsize");
+    return outcome;
+}
+
+app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Progress& progress) {
+    app::JobOutcome outcome;
+    try {
+        if (inputs.source.isEmpty()) {
+            outcome.error("Error!! Extract Tables", "Error!! Invalid File Name");
+            return outcome;
+        }
+        const QString output = output_or_sibling(inputs, inputs.pages + "_tables.xlsx");
+        const std::string selection = inputs.pages.toStdString();
+        progress.stop_if_asked();
+        const auto tables = engine::read_tables(inputs.source, selection);
+        if (tables.empty())
+            throw std::runtime_error(engine::no_tables_found(selection));
+        write_table_workbook(output, tables);
+        report_written("Extract Multiple Tables", output, outcome);
+    } catch (const std::exception& error) {
+        show_extraction_error(error, outcome);
+    }
+    return outcome;
+}
+
+app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
+                                       const platform::Progress& progress) {
+    app::JobOutcome outcome;
+    if (inputs.source.isEmpty())
+        return outcome;
+    try {
+        if (inputs.pages.isEmpty() && inputs.range.isEmpty())
+            return outcome;
+        const QString output = output_or_sibling(inputs, "_tables.xlsx");
+        const std::vector<PageSpan> pages = pages_to_read(inputs.pages, inputs.range);
+        const auto tables = tables_of(inputs.source, pages, progress);
+        if (tables.empty())
+            throw std::runtime_error(no_tables_description(pages));
+        write_table_workbook(output, tables);
+        report_written("Extract Multiple Tables", output, outcome);
+    } catch (const std::exception& error) {
+        show_extraction_error(error, outcome);
+    }
+    return outcome;
+}
+
+} // namespace tables::extract_tables

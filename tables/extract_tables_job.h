@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/job_outcome.h"
+#include "platform/progress.h"
+
+#include <QString>
+
+// The three jobs of the Extract Tables tab, free of widgets.
+namespace tables::extract_tables {
+
+struct TableInputs {
+    QString source; // exfilename
+    QString pages;  // expgno
+    QString range;  // range_pg, read by method 3 only
+    // Empty: beside the source, as the tab names its output.
+    QString output;
+};
+
+// Method 1: the tables of page `pages` (all pages when empty) into stem + page +
+// "_tables.csv". Empties "exfilename" and "expdfsize" whatever happened.
+app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress& progress);
+
+// Method 2: the tables of the selection `pages` into stem + pages + "_tables.xlsx", one sheet
+// per table.
+app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Progress& progress);
+
+// Method 3: the tables of the listed pages, or of the range, into stem + "_tables.xlsx". Without
+// a source, or with neither pages nor range, nothing happens.
+app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
+                                       const platform::Progress& progress);
+
+} // namespace tables::extract_tables
