@@ -17,10 +17,6 @@ using platform::workbook::Mark;
 
 namespace {
 
-QString cell_text(const platform::workbook::Row& row, std::size_t column) {
-    return column < row.cells.size() ? row.cells[column] : QString();
-}
-
 void report_failure(const QString& file_name, const QString& reason) {
     std::cout << "Failed to encrypt " << file_name.toStdString() << ": " << reason.toStdString()
               << std::endl;
@@ -32,6 +28,8 @@ void report_failure(const QString& file_name, const QString& reason) {
 QString encrypt_one(const QString& source, const QString& output, const QString& password) {
     if (password.isEmpty())
         return "Password Required";
+    if (password.contains(QChar(0)))
+        return "the password holds a null character";
     const QString original = QFileInfo(source).canonicalFilePath();
     if (!original.isEmpty() && original == QFileInfo(output).canonicalFilePath())
         return "the output would replace its source";
@@ -115,7 +113,7 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
         const auto& row = sheet.rows[k];
-        const QString name = cell_text(row, 0);
+        const QString name = row.text(0);
         RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
         const QString refusal = name_refusal(name);
@@ -130,9 +128,9 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                 return earlier.output == outcome.output;
             }))
                 report_front();
-            outcome.failure = std::async(std::launch::async, encrypt_one, source, outcome.output,
-                                         cell_text(row, 1))
-                                  .share();
+            outcome.failure =
+                std::async(std::launch::async, encrypt_one, source, outcome.output, row.text(1))
+                    .share();
         }
         in_flight.push_back(std::move(outcome));
         while (in_flight.size() > in_flight_limit)
