@@ -1,4 +1,5 @@
 #include "bench/driver_commands.h"
+#include "platform/page_reader_child.h"
 
 #include <iostream>
 
@@ -34,6 +35,7 @@ int usage(const std::vector<Command>& commands) {
 } // namespace driver
 
 int main(int argc, char** argv) {
+    platform::page_reader::serve_if_asked(argc, argv);
     const auto commands = driver::all_commands();
     if (argc < 2)
         return driver::usage(commands);

@@ -23,7 +23,7 @@ std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<
 
 } // namespace
 
-PdfTables::PdfTables(const QString& pdf) : document_(platform::page_content::Document::open(pdf)) {}
+PdfTables::PdfTables(const QString& pdf) : document_(platform::page_reader::Document::open(pdf)) {}
 
 std::vector<Table> PdfTables::page_tables(int index) const {
     return engine::page_tables(document_.page(index));

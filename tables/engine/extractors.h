@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/page_content.h"
+#include "platform/page_reader_process.h"
 #include "tables/engine/table.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ class PdfTables {
     std::vector<Table> page_tables(int index) const;
 
   private:
-    platform::page_content::Document document_;
+    platform::page_reader::Document document_;
 };
 
 } // namespace tables::engine
