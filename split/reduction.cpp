@@ -1,5 +1,6 @@
 #include "split/reduction.h"
 
+#include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 
@@ -7,6 +8,7 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <set>
+#include <string>
 
 namespace split {
 
@@ -23,6 +25,20 @@ class BestCompression {
     BestCompression(const BestCompression&) = delete;
     BestCompression& operator=(const BestCompression&) = delete;
 };
+
+// A damaged source can lead the writer to a file that no reader opens (a trailer without /Size
+// gives an unusable cross-reference stream): such a file must never take the output's place.
+void check_reopens(const QString& path, int page_count) {
+    try {
+        auto reopened = platform::pdf::Document::open(path);
+        if (reopened.page_count() != page_count || reopened.qpdf().anyWarnings())
+            throw platform::pdf::PdfError("it is damaged");
+    } catch (const std::exception& error) {
+        throw platform::pdf::PdfError(
+            std::string("The reduced file could not be read back, so it was not kept: ") +
+            error.what());
+    }
+}
 
 } // namespace
 
@@ -46,11 +62,15 @@ void compress_page_contents(platform::pdf::Document& document) {
 
 void write_reduced(platform::pdf::Document& document, const QString& path) {
     const BestCompression level;
-    platform::pdf::write(document, path, [](QPDFWriter& writer) {
-        writer.setPreserveEncryption(true);
-        writer.setCompressStreams(true);
-        writer.setRecompressFlate(true);
-        writer.setObjectStreamMode(qpdf_o_generate);
+    const int page_count = document.page_count();
+    platform::save_atomically_via_path(path, [&](const QString& written) {
+        platform::pdf::write(document, written, [](QPDFWriter& writer) {
+            writer.setPreserveEncryption(true);
+            writer.setCompressStreams(true);
+            writer.setRecompressFlate(true);
+            writer.setObjectStreamMode(qpdf_o_generate);
+        });
+        check_reopens(written, page_count);
     });
 }
 
