@@ -4,10 +4,14 @@
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 
+#include <QFile>
 #include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace split {
@@ -28,11 +32,18 @@ class BestCompression {
 
 // A damaged source can lead the writer to a file that no reader opens (a trailer without /Size
 // gives an unusable cross-reference stream): such a file must never take the output's place.
+// It has to open as written, without the repairs a reader makes to damaged files, with every
+// page; damage carried over from inside the source's objects is left as it was.
 void check_reopens(const QString& path, int page_count) {
     try {
-        auto reopened = platform::pdf::Document::open(path);
-        if (reopened.page_count() != page_count || reopened.qpdf().anyWarnings())
-            throw platform::pdf::PdfError("it is damaged");
+        QPDF reopened;
+        reopened.setSuppressWarnings(true);
+        reopened.setAttemptRecovery(false);
+        reopened.processFile(QFile::encodeName(path).constData());
+        const auto found = QPDFPageDocumentHelper(reopened).getAllPages().size();
+        if (found != static_cast<std::size_t>(page_count))
+            throw std::runtime_error("it has " + std::to_string(found) + " pages instead of " +
+                                     std::to_string(page_count));
     } catch (const std::exception& error) {
         throw platform::pdf::PdfError(
             std::string("The reduced file could not be read back, so it was not kept: ") +
