@@ -34,12 +34,18 @@ class BestCompression {
 // gives an unusable cross-reference stream): such a file must never take the output's place.
 // It has to open as written, without the repairs a reader makes to damaged files, with every
 // page; damage carried over from inside the source's objects is left as it was.
-void check_reopens(const QString& path, int page_count) {
+// `written` is the file as written, `output` the name it is to take, by which it is described.
+void check_reopens(const QString& written, const QString& output, int page_count) {
     try {
+        QFile file(written);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(file.errorString().toStdString());
+        const QByteArray bytes = file.readAll();
         QPDF reopened;
         reopened.setSuppressWarnings(true);
         reopened.setAttemptRecovery(false);
-        reopened.processFile(QFile::encodeName(path).constData());
+        reopened.processMemoryFile(output.toStdString().c_str(), bytes.constData(),
+                                   static_cast<std::size_t>(bytes.size()));
         const auto found = QPDFPageDocumentHelper(reopened).getAllPages().size();
         if (found != static_cast<std::size_t>(page_count))
             throw std::runtime_error("it has " + std::to_string(found) + " pages instead of " +
@@ -81,7 +87,7 @@ void write_reduced(platform::pdf::Document& document, const QString& path) {
             writer.setRecompressFlate(true);
             writer.setObjectStreamMode(qpdf_o_generate);
         });
-        check_reopens(written, page_count);
+        check_reopens(written, path, page_count);
     });
 }
 
