@@ -8,6 +8,8 @@
 #include "tests/support/looping_pdf.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,10 @@ struct DeletionCase {
     pages::DeletionRanges ranges;
     std::vector<int> kept;
 };
+
+void PrintTo(const DeletionCase& example, std::ostream* out) {
+    *out << example.name;
+}
 
 class DeletionKeeps : public KeptDocument, public testing::WithParamInterface<DeletionCase> {};
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -24,6 +25,10 @@ struct SplitCase {
     std::int64_t count;
     std::vector<Part> parts;
 };
+
+void PrintTo(const SplitCase& example, std::ostream* out) {
+    *out << example.name;
+}
 
 class SplitKeeps : public testing::TestWithParam<SplitCase> {
   protected:
