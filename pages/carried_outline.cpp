@@ -57,7 +57,7 @@ class OutlineCopier {
             for (const size_t kid : tree[parent].kids)
                 if (tree[kid].stays)
                     link_last_child(tree[parent].copy, tree[kid].copy);
-        return visible_lines(tree, 0);
+        return visible_lines(tree);
     }
 
   private:
@@ -96,9 +96,10 @@ class OutlineCopier {
         return true;
     }
 
-    static int visible_lines(std::vector<Bookmark>& tree, size_t index) {
+    // Sets the /Count of every copy with kids; returns the lines the copies show at the top.
+    static int visible_lines(std::vector<Bookmark>& tree) {
         // Kids come after their parent, so counting backwards finds every kid counted.
-        for (size_t i = tree.size(); i-- > index;) {
+        for (size_t i = tree.size(); i-- > 0;) {
             auto& bookmark = tree[i];
             if (i > 0 && !bookmark.stays)
                 continue;
@@ -111,7 +112,7 @@ class OutlineCopier {
                 bookmark.copy.replaceKey(
                     "/Count", QPDFObjectHandle::newInteger(opens(bookmark.item) ? shown : -shown));
         }
-        return tree[index].shown;
+        return tree[0].shown;
     }
 
     static void link_last_child(QPDFObjectHandle parent, QPDFObjectHandle child) {
