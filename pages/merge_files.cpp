@@ -1,7 +1,7 @@
 #include "pages/merge_files.h"
 
 #include "pages/form_page_appender.h"
-#include "pages/merged_outline.h"
+#include "pages/kept_document.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_writer.h"
 
@@ -25,11 +25,12 @@ void merge_files(const QStringList& inputs, const QString& output) {
     sources.reserve(static_cast<size_t>(inputs.size()));
     auto merged = Document::empty();
     FormPageAppender appender(merged);
+    KeptDocument kept(merged.qpdf());
     for (const auto& path : inputs) {
         auto& source = sources.emplace_back(Document::open(path));
-        appender.append(source, source.pages());
-        append_outline(merged, source);
+        kept.carry(source.qpdf(), appender.append(source, source.pages()));
     }
+    kept.finish();
     platform::pdf::write(merged, output);
 }
 

@@ -16,7 +16,7 @@ void write_untouched_copy(const QString& base, const QString& copy_path);
 // Gives `base` the pages `mapping` names. A replaced page keeps its place in the page tree, so
 // the outlines, links, page labels and form of `base` stay as they were; form fields whose
 // widgets lay only on replaced pages leave the form, and the replacement pages bring their
-// own annotations and fields.
+// own annotations and fields, links and named destinations (see carry_inserted_pages).
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
                        const std::vector<PageSource>& mapping);
 

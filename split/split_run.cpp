@@ -1,6 +1,8 @@
 #include "split/split_run.h"
 
 #include "app/output_paths.h"
+#include "pages/form_page_appender.h"
+#include "pages/kept_document.h"
 #include "platform/pdf_writer.h"
 
 #include <stdexcept>
@@ -20,7 +22,10 @@ QString part_path(const QString& source_path, int file_number) {
 void write_part(Source& source, const Part& part, const QString& path) {
     auto output = platform::pdf::Document::empty();
     const auto first = source.pages.begin() + part.first;
-    platform::pdf::append_pages(output, {first, first + part.count});
+    pages::KeptDocument kept(output.qpdf());
+    kept.carry(source.document.qpdf(), pages::FormPageAppender(output).append(
+                                           source.document, {first, first + part.count}));
+    kept.finish();
     platform::pdf::write(output, path);
 }
 
