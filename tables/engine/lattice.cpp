@@ -1,4 +1,5 @@
 #include "tables/engine/lattice.h"
+#include "tables/engine/settings.h"
 
 #include "tables/engine/text_lines.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using platform::page_content::Glyph;
 
-constexpr double touch = 3.0;         // points by which crossing rules may miss each other
-constexpr double same_position = 2.5; // grid lines closer than this are one
-constexpr double covered = 0.6;       // share of a cell side a rule must cover to be a border
-constexpr double cut_words = 0.2;     // share of words cut by rules that unfits a grid
-constexpr std::size_t max_crossings = 4'000'000; // beyond: a drawing, not a table
-constexpr std::size_t max_positions = 100'000;   // likewise for one grid
-
 struct UnionFind {
     std::vector<std::size_t> parent;
     explicit UnionFind(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
@@ -31,8 +25,10 @@ struct UnionFind {
 };
 
 bool crosses(const Rule& horizontal, const Rule& vertical) {
-    return vertical.at >= horizontal.from - touch && vertical.at <= horizontal.to + touch &&
-           horizontal.at >= vertical.from - touch && horizontal.at <= vertical.to + touch;
+    return vertical.at >= horizontal.from - settings.crossing_slack &&
+           vertical.at <= horizontal.to + settings.crossing_slack &&
+           horizontal.at >= vertical.from - settings.crossing_slack &&
+           horizontal.at <= vertical.to + settings.crossing_slack;
 }
 
 struct Component {
@@ -42,7 +38,7 @@ struct Component {
 std::vector<Component> connected_rules(const Rulings& rulings) {
     const auto& hs = rulings.horizontal;
     const auto& vs = rulings.vertical;
-    if (hs.size() * vs.size() > max_crossings)
+    if (hs.size() * vs.size() > settings.max_crossings)
         return {};
     UnionFind sets(hs.size() + vs.size());
     for (std::size_t h = 0; h < hs.size(); ++h) {
@@ -68,7 +64,7 @@ std::vector<double> distinct(std::vector<double> positions) {
     std::sort(positions.begin(), positions.end());
     std::vector<double> out;
     for (double p : positions) {
-        if (out.empty() || p - out.back() > same_position)
+        if (out.empty() || p - out.back() > settings.same_position)
             out.push_back(p);
     }
     return out;
@@ -78,7 +74,7 @@ std::vector<double> distinct(std::vector<double> positions) {
 double coverage(const std::vector<Rule>& rules, double at, double from, double to) {
     double total = 0;
     for (const Rule& rule : rules) {
-        if (std::abs(rule.at - at) <= same_position)
+        if (std::abs(rule.at - at) <= settings.same_position)
             total += std::max(0.0, std::min(rule.to, to) - std::max(rule.from, from));
     }
     return total / std::max(to - from, 1e-6);
@@ -125,13 +121,13 @@ Grid make_grid(const Component& component) {
     grid.border_below.assign(grid.rows(), std::vector<bool>(grid.columns(), true));
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
-            grid.border_right[r][c] =
-                coverage(component.vertical, grid.xs[c + 1], grid.ys[r], grid.ys[r + 1]) >= covered;
+            grid.border_right[r][c] = coverage(component.vertical, grid.xs[c + 1], grid.ys[r],
+                                               grid.ys[r + 1]) >= settings.border_cover;
     }
     for (std::size_t r = 0; r + 1 < grid.rows(); ++r) {
         for (std::size_t c = 0; c < grid.columns(); ++c)
             grid.border_below[r][c] = coverage(component.horizontal, grid.ys[r + 1], grid.xs[c],
-                                               grid.xs[c + 1]) >= covered;
+                                               grid.xs[c + 1]) >= settings.border_cover;
     }
     return grid;
 }
@@ -163,7 +159,7 @@ bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
             }
         }
     }
-    return words > 0 && static_cast<double>(cut) <= cut_words * static_cast<double>(words);
+    return words > 0 && static_cast<double>(cut) <= settings.cut_words * static_cast<double>(words);
 }
 
 std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
@@ -223,7 +219,7 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
     for (const Component& component : connected_rules(rulings)) {
         const Grid grid = make_grid(component);
         if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
-            grid.rows() * grid.columns() > max_positions)
+            grid.rows() * grid.columns() > settings.max_positions)
             continue;
         std::vector<const Glyph*> inner;
         for (const Glyph& glyph : glyphs) {

@@ -1,4 +1,6 @@
 #include "tables/engine/text_lines.h"
+#include "tables/engine/bidi.h"
+#include "tables/engine/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +10,6 @@ namespace tables::engine {
 
 namespace {
 
-constexpr double same_line = 0.4;   // of the font size, between baselines
-constexpr double word_break = 0.12; // of the font size, between glyphs
-constexpr double duplicate = 0.3;   // glyphs this close with the same text are one (fake bold)
-
 double baseline(const Glyph& glyph) {
     return glyph.bottom - 0.2 * glyph.font_size;
 }
@@ -20,7 +18,7 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
     if (!line.words.empty()) {
         Word& word = line.words.back();
         const double gap = glyph.x0 - word.x1;
-        if (gap <= word_break * std::max(glyph.font_size, word.size)) {
+        if (gap <= settings.word_break * std::max(glyph.font_size, word.size)) {
             word.text += glyph.text;
             word.x1 = std::max(word.x1, glyph.x1);
             word.top = std::min(word.top, glyph.top);
@@ -33,9 +31,11 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
         {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size});
 }
 
-bool is_duplicate(const Glyph& a, const Glyph& b) {
-    return a.text == b.text && std::abs(a.x0 - b.x0) < duplicate * a.font_size &&
-           std::abs(a.top - b.top) < duplicate * a.font_size;
+// The same glyph drawn again a little aside to look bold; a doubled letter sits a width on.
+bool is_overprint(const Glyph& a, const Glyph& b) {
+    const double width = std::min(a.x1 - a.x0, b.x1 - b.x0);
+    return a.text == b.text && std::abs(a.x0 - b.x0) <= settings.overprint_across * width &&
+           std::abs(a.top - b.top) < settings.overprint_down * a.font_size;
 }
 
 TextLine make_line(std::vector<const Glyph*> glyphs) {
@@ -45,7 +45,7 @@ TextLine make_line(std::vector<const Glyph*> glyphs) {
     std::vector<double> sizes;
     const Glyph* previous = nullptr;
     for (const Glyph* glyph : glyphs) {
-        if (previous && is_duplicate(*previous, *glyph))
+        if (previous && is_overprint(*previous, *glyph))
             continue;
         add_glyph(line, *glyph);
         sizes.push_back(glyph->font_size);
@@ -100,7 +100,7 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
     for (const Glyph* glyph : sorted) {
         // Measured against the larger size, a superscript stays on its line.
         if (!current.empty() && baseline(*glyph) - current_baseline >
-                                    same_line * std::max(glyph->font_size, current_size)) {
+                                    settings.same_line * std::max(glyph->font_size, current_size)) {
             lines.push_back(make_line(std::move(current)));
             current.clear();
         }
@@ -131,10 +131,10 @@ std::string cell_text(const std::vector<const Glyph*>& glyphs) {
         pointers.push_back(&glyph);
     std::string text;
     for (const TextLine& line : text_lines(pointers)) {
-        if (!text.empty())
-            text += '\n';
+        std::string drawn;
         for (std::size_t i = 0; i < line.words.size(); ++i)
-            text += (i ? " " : "") + line.words[i].text;
+            drawn += (i ? " " : "") + line.words[i].text;
+        text += (text.empty() ? "" : "\n") + logical_order(drawn);
     }
     return text;
 }
