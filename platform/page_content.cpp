@@ -109,9 +109,12 @@ class Collector final : public OutputDev {
                   CharCode, int, const Unicode* u, int uLen) override {
         if (uLen <= 0 || is_blank(u, uLen))
             return;
-        double bx, by, ax, ay, m11, m12, m21, m22;
+        double bx, by, ax, ay, m11, m12, m21, m22, sx, sy;
+        // The advance includes the character spacing, which is white after the glyph and
+        // can be many times its width; the box is the glyph's own.
+        state->textTransformDelta(state->getCharSpace() * state->getHorizScaling(), 0, &sx, &sy);
         state->transform(x, y, &bx, &by);
-        state->transformDelta(dx, dy, &ax, &ay);
+        state->transformDelta(dx - sx, dy - sy, &ax, &ay);
         state->getFontTransMat(&m11, &m12, &m21, &m22);
         const double size = std::hypot(m21, m22);
         if (size <= 0)

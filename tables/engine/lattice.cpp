@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace tables::engine {
 
@@ -162,6 +163,69 @@ bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
     return words > 0 && static_cast<double>(cut) <= settings.cut_words * static_cast<double>(words);
 }
 
+// The groups of grid columns that row `r` holds as cells (no rule between them: one cell).
+std::vector<std::size_t> cell_of_column(const Grid& grid, std::size_t r) {
+    std::vector<std::size_t> cell(grid.columns(), 0);
+    for (std::size_t c = 1; c < grid.columns(); ++c)
+        cell[c] = cell[c - 1] + (grid.border_right[r][c - 1] ? 1 : 0);
+    return cell;
+}
+
+// Where the rows the rules leave out start inside row `r`: at lines with text in the row's
+// first cell and in another. Several such lines are rows whose cells line up; lines with
+// text in fewer cells carry on wrapped cells above them. A row with fewer such lines is one
+// row of wrapped cells.
+std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
+                                       const std::vector<const Glyph*>& glyphs) {
+    const bool whole_cells =
+        (r == 0 || std::all_of(grid.border_below[r - 1].begin(), grid.border_below[r - 1].end(),
+                               [](bool border) { return border; })) &&
+        (r + 1 == grid.rows() ||
+         std::all_of(grid.border_below[r].begin(), grid.border_below[r].end(),
+                     [](bool border) { return border; }));
+    if (!whole_cells)
+        return {};
+    std::vector<const Glyph*> band;
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0 && position_of(grid.ys, (glyph->top + glyph->bottom) / 2) == r)
+            band.push_back(glyph);
+    }
+    const std::vector<TextLine> lines = text_lines(band);
+    const std::vector<std::size_t> cell = cell_of_column(grid, r);
+    std::vector<double> starts;
+    std::size_t row_lines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::set<std::size_t> cells;
+        for (const Word& word : lines[i].words)
+            cells.insert(cell[position_of(grid.xs, (word.x0 + word.x1) / 2)]);
+        if (cells.size() < 2 || *cells.begin() != 0)
+            continue;
+        ++row_lines;
+        if (i > 0)
+            starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
+    }
+    if (row_lines < settings.unruled_rows)
+        return {};
+    return starts;
+}
+
+// Rows the rules leave out (rules around the header and the total only, or every few rows)
+// come from the text lines between them.
+Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    Grid out{grid.xs, {grid.ys.front()}, {}, {}};
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        for (double y : unruled_row_starts(grid, r, glyphs)) {
+            out.ys.push_back(y);
+            out.border_right.push_back(grid.border_right[r]);
+            out.border_below.push_back(std::vector<bool>(grid.columns(), true));
+        }
+        out.ys.push_back(grid.ys[r + 1]);
+        out.border_right.push_back(grid.border_right[r]);
+        out.border_below.push_back(grid.border_below[r]);
+    }
+    return out;
+}
+
 std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
     const std::size_t rows = grid.rows(), columns = grid.columns();
     UnionFind cells(rows * columns);
@@ -228,7 +292,7 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
         }
         if (!fits_text(grid, inner))
             continue;
-        auto found = grid_table(grid, inner);
+        auto found = grid_table(with_unruled_rows(grid, inner), inner);
         if (found && distinct_positions(found->table))
             tables.push_back(std::move(*found));
     }

@@ -27,6 +27,7 @@ struct Settings {
     double cut_words = 0.2;                // share of words cut by rules that unfits a grid
     std::size_t max_crossings = 4'000'000; // rules beyond this many crossings: a drawing
     std::size_t max_positions = 100'000;   // likewise for the positions of one grid
+    std::size_t unruled_rows = 3;          // lines starting rows that split a ruled row into rows
 
     // Unruled tables: cells within a line.
     double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
