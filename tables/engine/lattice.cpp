@@ -204,7 +204,7 @@ std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
         if (i > 0)
             starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
     }
-    if (row_lines < settings.unruled_rows)
+    if (row_lines < settings.unruled_lines)
         return {};
     return starts;
 }
@@ -222,6 +222,120 @@ Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs
         out.ys.push_back(grid.ys[r + 1]);
         out.border_right.push_back(grid.border_right[r]);
         out.border_below.push_back(grid.border_below[r]);
+    }
+    return out;
+}
+
+// Whether row `r` holds grid column `c` as a cell of its own.
+bool own_cell(const Grid& grid, std::size_t r, std::size_t c) {
+    return (c == 0 || grid.border_right[r][c - 1]) &&
+           (c + 1 == grid.columns() || grid.border_right[r][c]);
+}
+
+// Stretches of text across one line of a cell: words closer than a wide blank.
+std::vector<std::pair<double, double>> stretches(const TextLine& line) {
+    std::vector<std::pair<double, double>> out;
+    for (const Word& word : line.words) {
+        if (!out.empty() && word.x0 - out.back().second < settings.unruled_column_gap * line.size)
+            out.back().second = std::max(out.back().second, word.x1);
+        else
+            out.emplace_back(word.x0, word.x1);
+    }
+    return out;
+}
+
+// White gaps down grid column `c` that no text crosses in any row holding the column as a
+// cell of its own, with text on both sides in several lines: columns the rules leave out.
+std::vector<double> unruled_column_starts(const Grid& grid, std::size_t c,
+                                          const std::vector<const Glyph*>& glyphs) {
+    std::vector<const Glyph*> column;
+    for (const Glyph* glyph : glyphs) {
+        const double cx = (glyph->x0 + glyph->x1) / 2;
+        const std::size_t r = position_of(grid.ys, (glyph->top + glyph->bottom) / 2);
+        if (glyph->rotation == 0 && position_of(grid.xs, cx) == c && own_cell(grid, r, c))
+            column.push_back(glyph);
+    }
+    std::vector<std::pair<double, double>> texts;
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    for (const TextLine& line : text_lines(column)) {
+        lines.push_back(stretches(line));
+        texts.insert(texts.end(), lines.back().begin(), lines.back().end());
+    }
+    std::sort(texts.begin(), texts.end());
+    std::vector<double> starts;
+    double reach = texts.empty() ? 0 : texts.front().second;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].first > reach) {
+            const double x = (reach + texts[i].first) / 2;
+            const auto both_sides = std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+                return l.front().first < x && l.back().second > x;
+            });
+            if (static_cast<std::size_t>(both_sides) >= settings.unruled_lines)
+                starts.push_back(x);
+        }
+        reach = std::max(reach, texts[i].second);
+    }
+    return starts;
+}
+
+// In row `r`, the lines of text on both sides of `x` when no text crosses it; 0 when some does.
+std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
+                           double x) {
+    std::size_t apart = 0;
+    for (const auto& line : lines) {
+        for (const auto& [from, to] : line) {
+            if (from < x && to > x)
+                return 0;
+        }
+        apart += line.front().first < x && line.back().second > x;
+    }
+    return apart;
+}
+
+// A ruled column boundary that stops short of a row (rules only around the header) still
+// parts the row's cells where the text of several lines keeps clear of it.
+Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) {
+    std::vector<std::vector<const Glyph*>> bands(grid.rows());
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0)
+            bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
+    }
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        if (std::all_of(grid.border_right[r].begin(), grid.border_right[r].end(),
+                        [](bool border) { return border; }))
+            continue;
+        std::vector<std::vector<std::pair<double, double>>> lines;
+        for (const TextLine& line : text_lines(bands[r]))
+            lines.push_back(stretches(line));
+        for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
+            if (!grid.border_right[r][c] &&
+                lines_apart_at(lines, grid.xs[c + 1]) >= settings.unruled_lines)
+                grid.border_right[r][c] = true;
+        }
+    }
+    return grid;
+}
+
+// Columns the rules leave out (value columns under one ruled header, a missing vertical
+// rule) come from the white gaps that run down the whole column.
+Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    Grid out{{grid.xs.front()},
+             grid.ys,
+             std::vector<std::vector<bool>>(grid.rows()),
+             std::vector<std::vector<bool>>(grid.rows())};
+    for (std::size_t c = 0; c < grid.columns(); ++c) {
+        for (double x : unruled_column_starts(grid, c, glyphs)) {
+            out.xs.push_back(x);
+            for (std::size_t r = 0; r < grid.rows(); ++r) {
+                out.border_right[r].push_back(own_cell(grid, r, c));
+                out.border_below[r].push_back(grid.border_below[r][c]);
+            }
+        }
+        out.xs.push_back(grid.xs[c + 1]);
+        for (std::size_t r = 0; r < grid.rows(); ++r) {
+            out.border_right[r].push_back(grid.border_right[r][c]);
+            out.border_below[r].push_back(grid.border_below[r][c]);
+        }
     }
     return out;
 }
@@ -292,7 +406,10 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
         }
         if (!fits_text(grid, inner))
             continue;
-        auto found = grid_table(with_unruled_rows(grid, inner), inner);
+        auto found =
+            grid_table(with_unruled_columns(
+                           with_unruled_rows(with_reopened_columns(grid, inner), inner), inner),
+                       inner);
         if (found && distinct_positions(found->table))
             tables.push_back(std::move(*found));
     }

@@ -27,7 +27,8 @@ struct Settings {
     double cut_words = 0.2;                // share of words cut by rules that unfits a grid
     std::size_t max_crossings = 4'000'000; // rules beyond this many crossings: a drawing
     std::size_t max_positions = 100'000;   // likewise for the positions of one grid
-    std::size_t unruled_rows = 3;          // lines starting rows that split a ruled row into rows
+    double unruled_column_gap = 0.8;       // of the font size: white that parts columns in a cell
+    std::size_t unruled_lines = 3;         // lines showing a row or column that the rules leave out
 
     // Unruled tables: cells within a line.
     double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
