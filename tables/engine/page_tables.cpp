@@ -42,7 +42,7 @@ void reading_order(std::vector<FoundTable>& tables) {
 
 } // namespace
 
-std::vector<Table> page_tables(const platform::page_content::Page& page) {
+std::vector<FoundTable> found_tables(const platform::page_content::Page& page) {
     const Rulings rulings = merge_rulings(page.segments);
     std::vector<FoundTable> found = lattice_tables(rulings, page.glyphs);
     std::vector<const Glyph*> free_text;
@@ -54,8 +54,12 @@ std::vector<Table> page_tables(const platform::page_content::Page& page) {
     for (FoundTable& table : stream_tables(lines, rulings))
         found.push_back(std::move(table));
     reading_order(found);
+    return found;
+}
+
+std::vector<Table> page_tables(const platform::page_content::Page& page) {
     std::vector<Table> tables;
-    for (FoundTable& table : found)
+    for (FoundTable& table : found_tables(page))
         tables.push_back(std::move(table.table));
     return tables;
 }
