@@ -4,6 +4,7 @@
 #include "tables/engine/text_lines.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -11,6 +12,9 @@
 namespace tables::engine {
 
 namespace {
+
+// Beyond any position on a page, however large the page.
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 using platform::page_content::Glyph;
 
@@ -98,7 +102,7 @@ struct Grid {
 Grid make_grid(const Component& component) {
     Grid grid;
     std::vector<double> xs, ys;
-    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    double left = unbounded, right = -unbounded, top = unbounded, bottom = -unbounded;
     for (const Rule& rule : component.vertical) {
         xs.push_back(rule.at);
         top = std::min(top, rule.from);

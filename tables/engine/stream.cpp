@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
 namespace tables::engine {
 
 namespace {
+
+// Beyond any position on a page, however large the page.
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 struct Chunk {
     double x0, x1;
@@ -58,7 +62,7 @@ double character_width(const TextLine& line) {
 bool is_justified(const TextLine& line) {
     if (line.words.size() < 4)
         return false;
-    double narrowest = 1e9, widest = 0;
+    double narrowest = unbounded, widest = 0;
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const double gap = line.words[i].x0 - line.words[i - 1].x1;
         narrowest = std::min(narrowest, gap);
@@ -70,7 +74,7 @@ bool is_justified(const TextLine& line) {
 
 std::vector<Chunk> chunks_of(const TextLine& line, double space) {
     const double limit = is_justified(line)
-                             ? 1e9
+                             ? unbounded
                              : std::max(line.size * std::clamp(2.0 * space, settings.chunk_gap_min,
                                                                settings.chunk_gap_max),
                                         settings.monospaced_gap * character_width(line));
@@ -92,8 +96,8 @@ std::vector<Chunk> chunks_of(const TextLine& line, double space) {
 struct Region {
     std::vector<Line> lines;
     double left, right;
-    std::vector<Line> heading = {}; // one-cell lines right above, perhaps column headers
-    double first_column = 1e9;      // where its leftmost text starts
+    std::vector<Line> heading = {};  // one-cell lines right above, perhaps column headers
+    double first_column = unbounded; // where its leftmost text starts
 };
 
 std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
@@ -117,7 +121,7 @@ double size_of(const Region& region) {
 // leaves open. A header spanning two columns is allowed to cross a gap.
 std::vector<double> column_separators(const Region& region) {
     std::vector<std::vector<Chunk>> multi;
-    double left = 1e9;
+    double left = unbounded;
     for (const Line& line : region.lines) {
         auto chunks = chunks_within(line, region);
         if (chunks.size() < 2)
@@ -328,7 +332,7 @@ std::optional<FoundTable> region_table(const Region& region, const Layout& layou
     if (std::all_of(rows.begin(), rows.end(),
                     [&](const Cells& row) { return is_bullet(row.texts[first]); }))
         return std::nullopt;
-    FoundTable found{{}, {1e9, rows.front().top, -1e9, rows.back().bottom}};
+    FoundTable found{{}, {unbounded, rows.front().top, -unbounded, rows.back().bottom}};
     for (const Cells& row : rows) {
         Row out;
         for (std::size_t c = 0; c < columns; ++c) {
@@ -414,7 +418,7 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
 bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region, double size) {
     if (chunks.size() != 1)
         return false;
-    double left = 1e9, right = -1e9;
+    double left = unbounded, right = -unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
             left = std::min(left, chunk.x0);
@@ -494,7 +498,7 @@ bool own_table(const Region& side, const Layout& layout) {
 
 // The white between the text left and right of `x`; none when some text crosses it.
 double gutter_width(const Region& region, double x) {
-    double left = -1e9, right = 1e9;
+    double left = -unbounded, right = unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
             if (chunk.x0 < x && chunk.x1 > x)
@@ -633,13 +637,13 @@ bool wraps_on(const Region& region, const Line& line) {
 // (wrapped cells, section rows) between them.
 std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Rulings& rulings) {
     std::vector<Region> regions;
-    Region current{{}, -1e9, 1e9};
+    Region current{{}, -unbounded, unbounded};
     std::vector<Line> above; // one-cell lines since the last region
     int lone = 0;
     auto close_region = [&] {
         if (!current.lines.empty())
             regions.push_back(std::move(current));
-        current = Region{{}, -1e9, 1e9};
+        current = Region{{}, -unbounded, unbounded};
         lone = 0;
         above.clear();
     };
