@@ -42,6 +42,16 @@ void reading_order(std::vector<FoundTable>& tables) {
 
 } // namespace
 
+// The passes, in order:
+// 1. rulings: segments snapped and joined into rules (rulings.cpp);
+// 2. ruled tables (lattice.cpp): crossing rules form grids that fit the text; ruled column
+//    boundaries reopened where several lines keep clear of them, rows and then columns the
+//    rules leave out added from text lines and white gaps, glyphs into cells;
+// 3. the upright text outside ruled tables into lines and words, fake-bold overprints dropped
+//    (text_lines.cpp);
+// 4. unruled tables (stream.cpp): candidate regions of lines, columns from shared white gaps,
+//    titles, prose and side-by-side tables parted, rows joined from wrapped lines;
+// 5. every cell line put into reading order (bidi.cpp), tables into reading order (here).
 std::vector<FoundTable> found_tables(const platform::page_content::Page& page) {
     const Rulings rulings = merge_rulings(page.segments);
     std::vector<FoundTable> found = lattice_tables(rulings, page.glyphs);

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BidiCase{"Latin", "Total 12", "Total 12"}, BidiCase{"Hebrew", "םולש", "שלום"},
                     BidiCase{"HebrewWithNumber", "2014 תנש", "שנת 2014"},
                     BidiCase{"HebrewWithNumberAndLatin", "abc 123 םולש", "שלום 123 abc"},
-                    BidiCase{"HebrewInsideLatin", "abc םלוע 123 םולש def", "abc שלום 123 עולם def"},
+                    BidiCase{"HebrewInsideLatin", "Total םלוע 123 םולש amount",
+                             "Total שלום 123 עולם amount"},
                     BidiCase{"ArabicBrackets", "(ةنس) ريرقت", "تقرير (سنة)"}),
     [](const testing::TestParamInfo<BidiCase>& info) { return info.param.name; });
 
