@@ -1,6 +1,7 @@
 #include "tables/engine/text_lines.h"
 #include "tables/engine/bidi.h"
 #include "tables/engine/settings.h"
+#include "tables/engine/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -63,29 +64,6 @@ TextLine make_line(std::vector<const Glyph*> glyphs) {
         line.bottom = std::max(line.bottom, word.bottom);
     }
     return line;
-}
-
-// The glyph's box seen with `rotation` turned back to upright.
-Glyph upright(const Glyph& glyph, int rotation) {
-    Glyph turned = glyph;
-    switch (rotation) {
-    case 1: // reads downwards; its top faces right
-        turned.x0 = glyph.top, turned.x1 = glyph.bottom;
-        turned.top = -glyph.x1, turned.bottom = -glyph.x0;
-        break;
-    case 2:
-        turned.x0 = -glyph.x1, turned.x1 = -glyph.x0;
-        turned.top = -glyph.bottom, turned.bottom = -glyph.top;
-        break;
-    case 3: // reads upwards; its top faces left
-        turned.x0 = -glyph.bottom, turned.x1 = -glyph.top;
-        turned.top = glyph.x0, turned.bottom = glyph.x1;
-        break;
-    default:
-        break;
-    }
-    turned.rotation = 0;
-    return turned;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tables/engine/bidi.h"
 #include "tables/engine/json.h"
 #include "tables/engine/page_tables.h"
+#include "tables/engine/turn.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,21 @@ TEST(EngineRules, ColumnsWithoutRulesInsideAFrame) {
                     {"Fox", "Says", "Ring"}};
     rows_at(page, 100, {55, 100, 255}, rows);
     EXPECT_EQ(found(page), json(rows));
+}
+
+// A table turned a quarter on an upright page, read upwards: found and read in its own
+// direction, as a person turning the page would.
+TEST(EngineRules, TableTurnedAQuarter) {
+    Page drawn = letter_page();
+    rows_at(drawn, 100, {-700, -600, -500}, staff);
+    Page page = letter_page();
+    for (Glyph glyph : drawn.glyphs) {
+        const auto box = tables::engine::on_page({glyph.x0, glyph.top, glyph.x1, glyph.bottom}, 3);
+        glyph.x0 = box.left, glyph.top = box.top, glyph.x1 = box.right, glyph.bottom = box.bottom;
+        glyph.rotation = 3;
+        page.glyphs.push_back(glyph);
+    }
+    EXPECT_EQ(found(page), json(staff));
 }
 
 struct BidiCase {
