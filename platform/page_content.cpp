@@ -130,7 +130,8 @@ class Collector final : public OutputDev {
                     *std::max_element(xs, xs + 4),
                     *std::max_element(ys, ys + 4),
                     size,
-                    rotation(m11, m12)};
+                    rotation(m11, m12),
+                    spacing(state, sx, sy)};
         const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
         ClipBox clip;
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
@@ -152,6 +153,12 @@ class Collector final : public OutputDev {
     void eoFill(GfxState* state) override { filled(state); }
 
   private:
+    static double spacing(GfxState* state, double sx, double sy) {
+        double x, y;
+        state->transformDelta(sx, sy, &x, &y);
+        return std::copysign(std::hypot(x, y), state->getCharSpace());
+    }
+
     static int rotation(double m11, double m12) {
         if (std::abs(m11) >= std::abs(m12))
             return m11 > 0 ? 0 : 2;

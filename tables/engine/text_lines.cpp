@@ -19,17 +19,19 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
     if (!line.words.empty()) {
         Word& word = line.words.back();
         const double gap = glyph.x0 - word.x1;
-        if (gap <= settings.word_break * std::max(glyph.font_size, word.size)) {
+        // Letters spaced out by the character spacing still form one word.
+        if (gap <= settings.word_break * std::max(glyph.font_size, word.size) + word.spacing) {
             word.text += glyph.text;
             word.x1 = std::max(word.x1, glyph.x1);
             word.top = std::min(word.top, glyph.top);
             word.bottom = std::max(word.bottom, glyph.bottom);
             word.size = std::max(word.size, glyph.font_size);
+            word.spacing = glyph.spacing;
             return;
         }
     }
     line.words.push_back(
-        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size});
+        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size, glyph.spacing});
 }
 
 // The same glyph drawn again a little aside to look bold; a doubled letter sits a width on.

@@ -31,7 +31,7 @@ void text(Page& page, double x, double y, const std::string& utf8, double size =
     for (const std::string& c : characters(utf8)) {
         if (c != " ")
             page.glyphs.push_back(
-                {c, x, y - 0.8 * size, x + advance * size, y + 0.2 * size, size, 0});
+                {c, x, y - 0.8 * size, x + advance * size, y + 0.2 * size, size, 0, 0});
         x += advance * size;
     }
 }
@@ -77,6 +77,23 @@ TEST(EngineRules, DoubledNarrowLettersStay) {
     Page page = letter_page();
     rows_at(page, 100, {50, 150, 250}, staff);
     EXPECT_EQ(found(page), json(staff));
+}
+
+// Letters spaced out by the character spacing form one word; the same gap without it parts.
+TEST(EngineRules, SpacedOutLettersStayOneWord) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250}, staff);
+    Page spaced = page;
+    for (auto& glyph : spaced.glyphs) {
+        if (glyph.top < 95 && glyph.x0 < 100) {
+            glyph.x0 += 3 * (glyph.x0 - 50) / 6, glyph.x1 = glyph.x0 + 6;
+            glyph.spacing = 3;
+        }
+    }
+    EXPECT_EQ(found(spaced), json(staff));
+    for (auto& glyph : spaced.glyphs)
+        glyph.spacing = 0;
+    EXPECT_NE(found(spaced), json(staff));
 }
 
 // Bold faked by drawing a word again a third of a glyph's width aside: one word. Further aside

@@ -70,6 +70,7 @@ TEST(PageContent, GlyphBoxesWithoutCharacterSpacing) {
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(page.glyphs[i].x0, 500 + 26.0 * static_cast<double>(i), 0.1);
         EXPECT_NEAR(page.glyphs[i].x1 - page.glyphs[i].x0, 6, 0.1);
+        EXPECT_NEAR(page.glyphs[i].spacing, 20, 0.1);
     }
 }
 
