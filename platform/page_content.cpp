@@ -1,5 +1,7 @@
 #include "platform/page_content.h"
 
+#include "platform/open_failure.h"
+
 #include <poppler/Error.h>
 #include <poppler/ErrorCodes.h>
 #include <poppler/GfxState.h>
@@ -255,20 +257,13 @@ Document::~Document() = default;
 
 Document Document::open(const QString& path) {
     initialise_poppler();
-    if (!QFile::exists(path))
-        throw std::runtime_error("No such file or directory: " + path.toStdString());
+    check_readable(path);
     auto document = std::make_unique<PDFDoc>(
         std::make_unique<GooString>(QFile::encodeName(path).toStdString()));
     if (!document->isOk()) {
-        switch (document->getErrorCode()) {
-        case errEncrypted:
-            throw std::runtime_error("the document needs a password: " + path.toStdString());
-        case errOpenFile:
-            throw std::runtime_error("cannot open " + path.toStdString());
-        default:
-            throw std::runtime_error("not a readable PDF (damaged or of another kind): " +
-                                     path.toStdString());
-        }
+        const bool locked = document->getErrorCode() == errEncrypted;
+        throw std::runtime_error(
+            open_failure_text(locked ? OpenFailure::needs_password : OpenFailure::damaged, path));
     }
     return Document(std::move(document));
 }

@@ -1,11 +1,12 @@
 #include "platform/pdf_document.h"
 
+#include "platform/open_failure.h"
 #include "platform/pdf_error.h"
+#include "platform/windowed_file_source.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -17,43 +18,55 @@ namespace platform::pdf {
 namespace {
 
 [[noreturn]] void fail_errno(const QString& path) {
-    throw PdfError(std::string(std::strerror(errno)) + ": " +
-                   QDir::toNativeSeparators(path).toStdString());
+    throw PdfError(file_failure_text(errno, path));
 }
 
-// Reads the whole file with plain POSIX calls so the failure text is the system's own.
-std::string read_whole_file(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+// Opens with plain POSIX calls so the failure text is the system's own.
+int open_for_reading(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         fail_errno(path);
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<size_t>(info.st_size));
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int saved = errno;
-            ::close(fd);
-            errno = saved;
-            fail_errno(path);
-        }
-        bytes.append(chunk, static_cast<size_t>(n));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+        ::close(descriptor);
+        errno = error;
+        fail_errno(path);
     }
-    ::close(fd);
-    return bytes;
+    return descriptor;
 }
 
 } // namespace
 
+// The file a document was opened from, held open for as long as the document or a page copied
+// from it lives. Every save renames a new file into place, so an open file keeps the contents it
+// had even while its path is rewritten (Replace Pages writes over its own source).
+class Document::OpenFile {
+  public:
+    explicit OpenFile(const QString& path) : descriptor_(open_for_reading(path)) {}
+    ~OpenFile() { ::close(descriptor_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // A reader of its own (own offset), so a second parse cannot disturb pages of the first.
+    std::shared_ptr<InputSource> reader(const std::string& description) const {
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader < 0)
+            throw PdfError(file_failure_text(errno, QString::fromStdString(description)));
+        return std::make_shared<WindowedFileSource>(reader, description);
+    }
+
+  private:
+    int descriptor_;
+};
+
 Document Document::open(const QString& path) {
-    return open_memory(read_whole_file(path), QDir::toNativeSeparators(path));
+    Document document;
+    document.file_ = std::make_shared<const OpenFile>(path);
+    document.description_ = QDir::toNativeSeparators(path);
+    document.parse(nullptr);
+    return document;
 }
 
 Document Document::open_memory(std::string bytes, const QString& description) {
@@ -77,28 +90,34 @@ void Document::parse(char const* password) {
     auto qpdf = std::make_shared<QPDF>();
     qpdf->setSuppressWarnings(true);
     try {
-        qpdf->processMemoryFile(description_.toStdString().c_str(), bytes_->data(), bytes_->size(),
-                                password);
+        const std::string description = description_.toStdString();
+        if (file_)
+            qpdf->processInputSource(file_->reader(description), password);
+        else
+            qpdf->processMemoryFile(description.c_str(), bytes_->data(), bytes_->size(), password);
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
-            throw PdfError(error.what());
+            throw PdfError(open_failure_text(OpenFailure::damaged, description_));
         if (password)
-            throw WrongPassword(error.what());
+            throw WrongPassword(open_failure_text(OpenFailure::wrong_password, description_));
         encrypted_ = true;
         locked_ = true;
-        locked_reason_ = error.what();
+        locked_reason_ = open_failure_text(OpenFailure::needs_password, description_);
         qpdf_.reset();
         return;
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
+    } catch (const std::exception&) {
+        throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
     qpdf_ = std::move(qpdf);
     encrypted_ = qpdf_->isEncrypted();
     locked_ = false;
+    // Only an encrypted document is parsed again (unlock); the parser holds a file of its own.
+    if (!encrypted_)
+        file_.reset();
 }
 
 void Document::unlock(const std::string& password) {
-    if (!bytes_)
+    if (!bytes_ && !file_)
         return;
     parse(password.c_str());
 }

@@ -9,13 +9,13 @@
 
 namespace platform::pdf {
 
-// A PDF document held wholly in memory. Opening by path reads the file and closes it, so that
-// very file may be rewritten while this document, or pages copied from it, are still in use.
-// Pages copied into another document refer to this one until that document is written:
-// keep the source alive until then.
+// A PDF document. Opening by path keeps the file open and reads it as needed, so memory stays
+// small; that very path may be saved over (saves rename a new file into place) while this
+// document, or pages copied from it, are still in use. Pages copied into another document
+// refer to this one until that document is written: keep the source alive until then.
 class Document {
   public:
-    // Throws PdfError ("No such file or directory: PATH", qpdf's description of damage, ...).
+    // Throws PdfError worded as open_failure.h words it ("No such file or directory: PATH").
     static Document open(const QString& path);
     static Document open_memory(std::string bytes, const QString& description);
     // A new document without pages.
@@ -27,7 +27,7 @@ class Document {
     // Opens the document with `password`; throws WrongPassword when the document refuses it.
     void unlock(const std::string& password);
 
-    // Both throw PdfError for a locked document, with the reader's own description.
+    // Both throw PdfError for a locked document: "the document needs a password: PATH".
     int page_count();
     std::vector<QPDFPageObjectHelper> pages();
 
@@ -38,6 +38,8 @@ class Document {
     Document() = default;
     void parse(char const* password);
 
+    class OpenFile;
+    std::shared_ptr<const OpenFile> file_;
     std::shared_ptr<const std::string> bytes_;
     std::shared_ptr<QPDF> qpdf_;
     QString description_;

@@ -1,9 +1,10 @@
 #include "tables/table_workbook.h"
 
 #include "platform/atomic_save.h"
+#include "tables/engine/number_form.h"
 
 #include <QFile>
-#include <regex>
+#include <algorithm>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -12,19 +13,61 @@ namespace tables {
 namespace {
 
 constexpr std::size_t exact_digits = 15; // what a spreadsheet keeps of a number
+constexpr double widest_column = 60;     // characters
 
 void check(lxw_error error, const std::string& doing) {
     if (error != LXW_NO_ERROR)
         throw std::runtime_error(doing + ": " + lxw_strerror(error));
 }
 
-void write_sheet(lxw_worksheet* sheet, const engine::Table& table) {
+// The formats a sheet uses, owned by the workbook.
+struct Formats {
+    lxw_format* bold;
+    lxw_format* wrapped;
+};
+
+Formats add_formats(lxw_workbook* workbook) {
+    Formats formats{workbook_add_format(workbook), workbook_add_format(workbook)};
+    format_set_bold(formats.bold);
+    format_set_text_wrap(formats.wrapped);
+    return formats;
+}
+
+// The characters of the longest line of a UTF-8 text.
+std::size_t longest_line(const std::string& text) {
+    std::size_t longest = 0, current = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            current = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return longest;
+}
+
+// Each column as wide as its longest line, the column number included, up to a limit.
+void fit_columns(lxw_worksheet* sheet, const engine::Table& table, std::size_t columns) {
+    for (std::size_t c = 0; c < columns; ++c) {
+        std::size_t longest = std::to_string(c).size();
+        for (const engine::Row& row : table)
+            if (c < row.size() && row[c])
+                longest = std::max(longest, longest_line(*row[c]));
+        const double width = std::min(widest_column, static_cast<double>(longest) + 1);
+        const auto column = static_cast<lxw_col_t>(c);
+        check(worksheet_set_column(sheet, column, column, width, nullptr),
+              "cannot set a column width");
+    }
+}
+
+void write_sheet(lxw_worksheet* sheet, const engine::Table& table, const Formats& formats) {
     std::size_t columns = 0;
     for (const engine::Row& row : table)
         columns = std::max(columns, row.size());
+    fit_columns(sheet, table, columns);
     for (std::size_t c = 0; c < columns; ++c)
         check(worksheet_write_number(sheet, 0, static_cast<lxw_col_t>(c), static_cast<double>(c),
-                                     nullptr),
+                                     formats.bold),
               "cannot write the header row");
     for (std::size_t r = 0; r < table.size(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 1);
@@ -34,8 +77,9 @@ void write_sheet(lxw_worksheet* sheet, const engine::Table& table) {
                 continue;
             const auto column = static_cast<lxw_col_t>(c);
             const auto number = as_number(*cell);
+            lxw_format* format = cell->find('\n') == std::string::npos ? nullptr : formats.wrapped;
             check(number ? worksheet_write_number(sheet, row, column, *number, nullptr)
-                         : worksheet_write_string(sheet, row, column, cell->c_str(), nullptr),
+                         : worksheet_write_string(sheet, row, column, cell->c_str(), format),
                   "cannot write a cell");
         }
     }
@@ -44,9 +88,7 @@ void write_sheet(lxw_worksheet* sheet, const engine::Table& table) {
 } // namespace
 
 std::optional<double> as_number(const std::string& text) {
-    static const std::regex plain(R"([+-]?(0|[1-9][0-9]*)(\.[0-9]+)?)");
-    static const std::regex grouped(R"([+-]?[1-9][0-9]{0,2}(,[0-9]{3})+(\.[0-9]+)?)");
-    if (!std::regex_match(text, plain) && !std::regex_match(text, grouped))
+    if (!engine::has_number_form(text))
         return std::nullopt;
     std::string digits;
     for (char c : text) {
@@ -66,12 +108,13 @@ void write_table_workbook(const QString& path, const std::vector<engine::Table>&
         if (!workbook)
             throw std::runtime_error("cannot create the workbook " + path.toStdString());
         try {
+            const Formats formats = add_formats(workbook);
             for (std::size_t t = 0; t < tables.size(); ++t) {
                 const std::string name = "Table " + std::to_string(t + 1);
                 lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.c_str());
                 if (!sheet)
                     throw std::runtime_error("cannot add the sheet " + name);
-                write_sheet(sheet, tables[t]);
+                write_sheet(sheet, tables[t], formats);
             }
         } catch (...) {
             workbook_close(workbook);

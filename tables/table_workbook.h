@@ -11,8 +11,10 @@ namespace tables {
 
 // Writes one sheet per table, "Table 1", "Table 2", ...: row 1 holds the column numbers
 // 0, 1, 2, ..., the table follows from row 2, column A holds its first column, and cells
-// without text stay empty. A cell that reads as a number is written as one. The workbook
-// replaces `path` atomically; throws std::runtime_error with a description on failure.
+// without text stay empty. A cell that reads as a number is written as one. The column-number
+// row is bold, each column fits its longest line (at most 60 characters), and cells holding
+// line breaks wrap. The workbook replaces `path` atomically; throws std::runtime_error with a
+// description on failure.
 void write_table_workbook(const QString& path, const std::vector<engine::Table>& tables);
 
 // The number a cell's text reads as ("12", "-3.5", "1,204.50"), or nothing. Texts a

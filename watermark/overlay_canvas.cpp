@@ -30,6 +30,29 @@ std::string literal_string(const std::string& bytes) {
     return literal + ")";
 }
 
+// The typed text as the text a reader extracts for the glyphs it marks: copied and searched
+// in the order typed, whatever order the glyphs are drawn in.
+std::string actual_text_span(const QString& text) {
+    std::string hex = "<FEFF";
+    for (const QChar unit : text) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04X", unit.unicode());
+        hex += digits;
+    }
+    return "/Span << /ActualText " + hex + "> >> BDC\n";
+}
+
+// A form XObject one `pw` x `ph` page large, origin lower left, with empty resources.
+QPDFObjectHandle form(QPDF& pdf, const std::string& content, double pw, double ph) {
+    auto form = QPDFObjectHandle::newStream(&pdf, content);
+    auto dict = form.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    dict.replaceKey("/BBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, pw, ph)));
+    dict.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    return form;
+}
+
 } // namespace
 
 OverlayCanvas::OverlayCanvas(QPDF& pdf, QPDFObjectHandle font)
@@ -41,7 +64,7 @@ void OverlayCanvas::set_alpha(const char* key, double alpha) {
     state.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
     state.replaceKey(key, QPDFObjectHandle::newReal(alpha, 6, true));
     ext_g_states_.replaceKey(name, state);
-    content_ += name + " gs\n";
+    opacity_ += name + " gs\n";
 }
 
 bool OverlayCanvas::set_fill_alpha(double alpha) {
@@ -89,23 +112,27 @@ void OverlayCanvas::draw_centred_string(double x, double y, const StampText& tex
     const double start = x - text.width_em * font_size_ / 2;
     const std::string shown = text.unicode ? show_glyphs(*text.unicode)
                                            : literal_string(text.win_ansi.value_or("")) + " Tj";
-    content_ += "BT\n/F1 " + pdf_number(font_size_) + " Tf\n" + pdf_number(start) + " " +
-                pdf_number(y) + " Td\n" + shown + "\nET\n";
+    const std::string drawn = "BT\n/F1 " + pdf_number(font_size_) + " Tf\n" + pdf_number(start) +
+                              " " + pdf_number(y) + " Td\n" + shown + "\nET\n";
+    content_ += text.unicode ? actual_text_span(text.text) + drawn + "EMC\n" : drawn;
 }
 
 QPDFObjectHandle OverlayCanvas::finish(double pw, double ph) {
-    auto form = QPDFObjectHandle::newStream(&pdf_, content_);
-    auto dict = form.getDict();
-    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-    dict.replaceKey("/BBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, pw, ph)));
-    auto resources = QPDFObjectHandle::newDictionary();
-    resources.replaceKey("/ExtGState", ext_g_states_);
+    // The drawing is one transparency group and the opacities apply to it as a whole, so
+    // where glyphs overlap, as joined letters do, the stamp shows no darker seams.
+    auto group = form(pdf_, content_, pw, ph);
+    group.getDict().replaceKey("/Group", QPDFObjectHandle::parse("<< /S /Transparency >>"));
     auto fonts = QPDFObjectHandle::newDictionary();
     fonts.replaceKey("/F1", font_);
-    resources.replaceKey("/Font", fonts);
-    dict.replaceKey("/Resources", resources);
-    return form;
+    group.getDict().getKey("/Resources").replaceKey("/Font", fonts);
+
+    auto overlay = form(pdf_, opacity_ + "/Fm1 Do\n", pw, ph);
+    auto resources = overlay.getDict().getKey("/Resources");
+    resources.replaceKey("/ExtGState", ext_g_states_);
+    auto xobjects = QPDFObjectHandle::newDictionary();
+    xobjects.replaceKey("/Fm1", group);
+    resources.replaceKey("/XObject", xobjects);
+    return overlay;
 }
 
 } // namespace watermark

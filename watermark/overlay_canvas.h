@@ -9,9 +9,10 @@ class QPDF;
 
 namespace watermark {
 
-// Draws the overlay straight into a form XObject of the output document: the content as PDF
-// operators, the opacities as ExtGState resources, and `font` (the document's font for the
-// text) as the one font resource. Accepts everything it is asked.
+// Draws the overlay straight into form XObjects of the output document: the drawing as PDF
+// operators in a transparency group, with `font` (the document's font for the text) as its one
+// font resource, painted by the overlay form with the opacities as ExtGState resources.
+// Accepts everything it is asked.
 class OverlayCanvas : public Canvas {
   public:
     OverlayCanvas(QPDF& pdf, QPDFObjectHandle font);
@@ -35,7 +36,8 @@ class OverlayCanvas : public Canvas {
     QPDF& pdf_;
     QPDFObjectHandle font_;
     QPDFObjectHandle ext_g_states_;
-    std::string content_;
+    std::string opacity_; // the overlay's own content, before it paints the drawing
+    std::string content_; // the drawing
     double font_size_ = 0;
 };
 

@@ -3,8 +3,10 @@
 #include "watermark/c_deleter.h"
 
 #include "watermark/font_lookup.h"
+#include "watermark/stamp_bidi_runs.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <algorithm>
 #include <hb-ot.h>
 #include <hb-subset.h>
@@ -34,9 +36,9 @@ Face open_face(const FontFile& file) {
     return face;
 }
 
-// The characters each glyph stands for: a cluster's text goes to its first glyph.
-void assign_characters(const QString& text, const hb_glyph_info_t* infos,
-                       std::vector<ShapedGlyph>& glyphs) {
+// The characters each glyph of `run` stands for: a cluster's text goes to its first glyph.
+void assign_characters(const std::u32string& text, const DirectionRun& run,
+                       const hb_glyph_info_t* infos, std::vector<ShapedGlyph>& glyphs) {
     std::set<unsigned> starts;
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         starts.insert(infos[i].cluster);
@@ -46,15 +48,21 @@ void assign_characters(const QString& text, const hb_glyph_info_t* infos,
         if (!given.insert(start).second)
             continue;
         const auto next = starts.upper_bound(start);
-        const unsigned end = next == starts.end() ? static_cast<unsigned>(text.size()) : *next;
-        glyphs[i].characters = text.mid(start, end - start);
+        const unsigned end =
+            next == starts.end() ? static_cast<unsigned>(run.start + run.length) : *next;
+        glyphs[i].characters = QString::fromUcs4(text.data() + start, end - start);
     }
 }
 
-std::vector<ShapedGlyph> shape(hb_font_t* font, const QString& text) {
+// One run shaped in its own direction, the text around it as context, its glyphs from left
+// to right.
+std::vector<ShapedGlyph> shape(hb_font_t* font, const std::u32string& text,
+                               const DirectionRun& run) {
     Buffer buffer(hb_buffer_create());
-    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.utf16()),
-                        static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(run.start),
+                        run.length);
+    hb_buffer_set_direction(buffer.get(), run.right_to_left ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(font, buffer.get(), nullptr, 0);
     unsigned count = 0;
@@ -66,7 +74,19 @@ std::vector<ShapedGlyph> shape(hb_font_t* font, const QString& text) {
         glyphs[i].font_advance = hb_font_get_glyph_h_advance(font, infos[i].codepoint);
         glyphs[i].shaped_advance = positions[i].x_advance;
     }
-    assign_characters(text, infos, glyphs);
+    assign_characters(text, run, infos, glyphs);
+    return glyphs;
+}
+
+// The whole text, run after run in the order they are placed.
+std::vector<ShapedGlyph> shape_in_visual_order(hb_font_t* font, const QString& text) {
+    const QList<uint> code_points = text.toUcs4();
+    const std::u32string characters(code_points.begin(), code_points.end());
+    std::vector<ShapedGlyph> glyphs;
+    for (const DirectionRun& run : visual_runs(characters)) {
+        auto shaped = shape(font, characters, run);
+        glyphs.insert(glyphs.end(), shaped.begin(), shaped.end());
+    }
     return glyphs;
 }
 
@@ -133,7 +153,7 @@ UnicodeRun shape_with_unicode_font(const QString& text) {
     const Font font(hb_font_create(face.get()));
     UnicodeRun run;
     run.units_per_em = std::max(1u, hb_face_get_upem(face.get()));
-    run.glyphs = shape(font.get(), text);
+    run.glyphs = shape_in_visual_order(font.get(), text);
     run.font_program = subset_program(face.get(), run.glyphs, run.cff_outlines);
     run.font_name = subset_tag(text) + "+" + postscript_name(face.get());
     const int em = static_cast<int>(run.units_per_em);

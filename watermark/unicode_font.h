@@ -19,7 +19,8 @@ struct ShapedGlyph {
 };
 
 // A text shaped with a Unicode bold sans font found through fontconfig, with the subset of
-// that font that draws it. For texts the standard fonts' encoding cannot hold.
+// that font that draws it. For texts the standard fonts' encoding cannot hold. Each stretch
+// of one direction is shaped in that direction; the glyphs run from left to right as drawn.
 struct UnicodeRun {
     std::vector<ShapedGlyph> glyphs;
     unsigned units_per_em = 1000;

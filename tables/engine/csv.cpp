@@ -1,10 +1,22 @@
 #include "tables/engine/csv.h"
 
+#include "tables/engine/number_form.h"
+
+#include <string_view>
+
 namespace tables::engine {
 
 namespace {
 
-void append_field(std::string& out, const std::string& text) {
+// A spreadsheet opening the file takes a field that starts with one of these as a formula;
+// a leading apostrophe keeps it text.
+bool reads_as_formula(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos &&
+           !has_number_form(text);
+}
+
+void append_field(std::string& out, const std::string& cell) {
+    const std::string text = reads_as_formula(cell) ? "'" + cell : cell;
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         out += text;
         return;

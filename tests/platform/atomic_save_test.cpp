@@ -103,9 +103,10 @@ TEST_P(AtomicSave, AWriteThatFailsLeavesTheTargetAsItWasAndNoTemporaryFile) {
         GetParam().save(target, folder_.path());
         FAIL() << "the save reported success";
     } catch (const std::exception& error) {
-        if (GetParam().names_the_cause)
+        if (GetParam().names_the_cause) {
             EXPECT_EQ(std::string(error.what()),
                       std::string(std::strerror(EFBIG)) + ": " + target.toStdString());
+        }
     }
     EXPECT_EQ(fixtures::read_file(target), before);
     EXPECT_EQ(entries(), entries_before);

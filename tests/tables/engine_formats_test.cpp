@@ -56,6 +56,34 @@ TEST(TableText, CsvQuotesAndSeparatesTables) {
                                               "\"two\nlines\",\r\n");
 }
 
+TEST(TableText, CsvKeepsFormulaLikeTextAsText) {
+    const struct {
+        std::string cell, field;
+    } cases[] = {
+        {"=SUM(A1:A2)", "'=SUM(A1:A2)"},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\rcmd", "\"'\rcmd\""},
+        {"-", "'-"},
+        {"--", "'--"},
+        {"-12.5", "-12.5"},
+        {"+7", "+7"},
+        {"-1,204.50", "\"-1,204.50\""},
+        {"-0.5", "-0.5"},
+        {"12", "12"},
+        {"a=b", "a=b"},
+        {"Total -5", "Total -5"},
+        {" =1", " =1"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tables::engine::to_csv({{{c.cell}}}), "\xEF\xBB\xBF" + c.field + "\r\n")
+            << c.cell;
+}
+
 TEST(TableText, JsonListsTablesRowsAndCells) {
     const std::vector<Table> tables{{{"Zürich", std::nullopt}, {"a\"b\\", "\t"}}};
     EXPECT_EQ(tables::engine::to_json(tables), "[[[\"Zürich\", null], [\"a\\\"b\\\\\", \"\\t\"]]]");

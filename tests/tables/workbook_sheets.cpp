@@ -30,6 +30,31 @@ std::pair<std::size_t, std::size_t> position(const std::string& reference) {
     return {std::stoul(reference.substr(i)) - 1, column - 1};
 }
 
+// The look of each cell format of the workbook, by its index.
+std::vector<CellLook> cell_looks(const pugi::xml_document& styles) {
+    const auto style_sheet = styles.child("styleSheet");
+    std::vector<bool> bold_fonts;
+    for (auto font : style_sheet.child("fonts").children("font"))
+        bold_fonts.push_back(static_cast<bool>(font.child("b")));
+    std::vector<CellLook> looks;
+    for (auto format : style_sheet.child("cellXfs").children("xf"))
+        looks.push_back({bold_fonts.at(format.attribute("fontId").as_uint()),
+                         format.child("alignment").attribute("wrapText").as_bool()});
+    return looks;
+}
+
+std::vector<double> column_widths(const pugi::xml_node& worksheet) {
+    std::vector<double> widths;
+    for (auto column : worksheet.child("cols").children("col")) {
+        const auto last = column.attribute("max").as_uint();
+        if (widths.size() < last)
+            widths.resize(last);
+        for (auto c = column.attribute("min").as_uint(); c <= last; ++c)
+            widths[c - 1] = column.attribute("width").as_double();
+    }
+    return widths;
+}
+
 } // namespace
 
 std::vector<Sheet> read_sheets(const QString& path) {
@@ -37,26 +62,34 @@ std::vector<Sheet> read_sheets(const QString& path) {
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!archive)
         throw std::runtime_error("not a workbook: " + path.toStdString());
-    pugi::xml_document workbook, strings;
+    pugi::xml_document workbook, strings, styles;
     workbook.load_string(entry(archive, "xl/workbook.xml").c_str());
     strings.load_string(entry(archive, "xl/sharedStrings.xml").c_str());
+    styles.load_string(entry(archive, "xl/styles.xml").c_str());
+    const std::vector<CellLook> looks = cell_looks(styles);
     std::vector<std::string> shared;
     for (auto item : strings.child("sst").children("si"))
         shared.push_back(item.child("t").text().get());
     std::vector<Sheet> sheets;
     std::size_t number = 1;
     for (auto node : workbook.child("workbook").child("sheets").children("sheet")) {
-        Sheet sheet{node.attribute("name").value(), {}};
+        Sheet sheet{node.attribute("name").value(), {}, {}, {}};
         pugi::xml_document part;
         part.load_string(
             entry(archive, "xl/worksheets/sheet" + std::to_string(number++) + ".xml").c_str());
+        sheet.widths = column_widths(part.child("worksheet"));
         for (auto row : part.child("worksheet").child("sheetData").children("row")) {
             for (auto cell : row.children("c")) {
                 const auto [r, c] = position(cell.attribute("r").value());
-                if (sheet.rows.size() <= r)
+                if (sheet.rows.size() <= r) {
                     sheet.rows.resize(r + 1);
-                if (sheet.rows[r].size() <= c)
+                    sheet.looks.resize(r + 1);
+                }
+                if (sheet.rows[r].size() <= c) {
                     sheet.rows[r].resize(c + 1);
+                    sheet.looks[r].resize(c + 1);
+                }
+                sheet.looks[r][c] = looks.at(cell.attribute("s").as_uint());
                 const std::string value = cell.child("v").text().get();
                 const bool is_string = std::string(cell.attribute("t").value()) == "s";
                 sheet.rows[r][c] = is_string ? SheetCell{shared.at(std::stoul(value)), false}

@@ -13,9 +13,18 @@ struct SheetCell {
     bool operator==(const SheetCell&) const = default;
 };
 
+// How a cell is shown: its font and its alignment.
+struct CellLook {
+    bool bold = false;
+    bool wrapped = false;
+    bool operator==(const CellLook&) const = default;
+};
+
 struct Sheet {
     std::string name;
     std::vector<std::vector<SheetCell>> rows; // from row 1, column A; missing cells are empty
+    std::vector<std::vector<CellLook>> looks; // alongside rows
+    std::vector<double> widths; // per column from A, as the file stores them; 0 when not set
 };
 
 std::vector<Sheet> read_sheets(const QString& path);

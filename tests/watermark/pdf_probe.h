@@ -20,6 +20,16 @@ QImage render_page(const QString& path, int page, int dpi = 36, const QString& p
 // breaks diagonal text into a line per letter).
 QString page_letters(const QString& path, int page, const QString& password = {});
 
+// The text pdftotext extracts from page `page` as typed: poppler takes every text as drawn
+// left to right and turns each right-to-left stretch around, between RLE and PDF marks; here
+// those stretches are turned back and the marks and white space dropped.
+QString typed_letters(const QString& path, int page);
+
+// The letters of the first stamp on page `page` in the order its glyphs are drawn, from left
+// to right along the stamp, each glyph read through its font's ToUnicode map, without white
+// space.
+QString drawn_letters(const QString& path, int page);
+
 // `pdf` with its pages changed by `edit`, written back to bytes.
 std::string edited_pdf(const std::string& pdf,
                        const std::function<void(QPDF&, std::vector<QPDFPageObjectHelper>&)>& edit);

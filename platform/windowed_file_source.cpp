@@ -1,0 +1,112 @@
+#include "platform/windowed_file_source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::pdf {
+
+namespace {
+
+constexpr size_t window_size = 1 << 14;
+
+bool is_end_of_line(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+WindowedFileSource::WindowedFileSource(int descriptor, std::string name)
+    : descriptor_(descriptor), name_(std::move(name)), window_(window_size) {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        const int error = errno;
+        ::close(descriptor_);
+        throw std::runtime_error(name_ + ": " + std::strerror(error));
+    }
+    size_ = status.st_size;
+}
+
+WindowedFileSource::~WindowedFileSource() {
+    ::close(descriptor_);
+}
+
+void WindowedFileSource::seek(qpdf_offset_t offset, int whence) {
+    const qpdf_offset_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? position_ : size_;
+    if (base + offset < 0)
+        throw std::runtime_error(name_ + ": seek before the start of the file");
+    position_ = base + offset;
+}
+
+size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) const {
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t count = ::pread(descriptor_, buffer + done, length - done,
+                                      static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw std::runtime_error(name_ + ": " + std::strerror(errno));
+        if (count == 0)
+            break;
+        done += static_cast<size_t>(count);
+    }
+    return done;
+}
+
+bool WindowedFileSource::load_window_at(qpdf_offset_t offset) {
+    window_start_ = offset;
+    window_length_ = read_at(offset, window_.data(), window_.size());
+    return window_length_ > 0;
+}
+
+size_t WindowedFileSource::read(char* buffer, size_t length) {
+    // Past the end, qpdf's in-memory input names the end as where the read was.
+    last_offset = std::min(position_, size_);
+    // Stream data and other long reads go straight into the caller's buffer.
+    if (length >= window_size) {
+        const size_t count = read_at(position_, buffer, length);
+        position_ += static_cast<qpdf_offset_t>(count);
+        return count;
+    }
+    size_t done = 0;
+    while (done < length) {
+        const qpdf_offset_t in_window = position_ - window_start_;
+        if (in_window < 0 || in_window >= static_cast<qpdf_offset_t>(window_length_)) {
+            if (!load_window_at(position_))
+                break;
+            continue;
+        }
+        const size_t count =
+            std::min(length - done, window_length_ - static_cast<size_t>(in_window));
+        std::memcpy(buffer + done, window_.data() + in_window, count);
+        done += count;
+        position_ += static_cast<qpdf_offset_t>(count);
+    }
+    return done;
+}
+
+qpdf_offset_t WindowedFileSource::findAndSkipNextEOL() {
+    char c = 0;
+    // Up to the first end-of-line character, then past every one that follows it.
+    for (;;) {
+        const qpdf_offset_t here = position_;
+        if (read(&c, 1) == 0) {
+            position_ = size_;
+            return size_;
+        }
+        if (!is_end_of_line(c))
+            continue;
+        while (read(&c, 1) == 1 && is_end_of_line(c)) {
+        }
+        if (!is_end_of_line(c))
+            --position_;
+        return here;
+    }
+}
+
+} // namespace platform::pdf
