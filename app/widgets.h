@@ -22,6 +22,10 @@ QLineEdit* make_entry(QWidget* frame, const QFont& font, int width_chars, bool m
 QPushButton* make_button(QWidget* frame, const QString& text, const QFont& font,
                          const QString& text_colour, const QString& background);
 
+// Every button in `window` is pressed by Return and keypad Enter while it has the focus, as
+// by Space.
+void press_buttons_with_return(QWidget* window);
+
 // A list box without scroll bars, `lines` lines high, single selection.
 QListWidget* make_list_box(QWidget* frame, const QFont& font, int width_chars, int lines);
 

@@ -18,7 +18,8 @@ QString merged_file_path(const QString& first_listed) {
     return parent + "MergedFile.pdf";
 }
 
-void merge_files(const QStringList& inputs, const QString& output) {
+void merge_files(const QStringList& inputs, const QString& output,
+                 const platform::Progress& progress) {
     using platform::pdf::Document;
     // Copied pages refer to their sources until the write: keep every source alive until then.
     std::vector<Document> sources;
@@ -26,11 +27,15 @@ void merge_files(const QStringList& inputs, const QString& output) {
     auto merged = Document::empty();
     FormPageAppender appender(merged);
     for (const auto& path : inputs) {
+        const auto number = static_cast<qint64>(sources.size()) + 1;
+        progress.report("Merging file " + platform::counted(number) + " of " +
+                            platform::counted(inputs.size()),
+                        number - 1, inputs.size());
         auto& source = sources.emplace_back(Document::open(path));
         appender.append(source, source.pages());
         append_outline(merged, source);
     }
-    platform::pdf::write(merged, output);
+    platform::pdf::write(merged, output, {}, progress);
 }
 
 } // namespace pages

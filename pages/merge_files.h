@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ QString merged_file_path(const QString& first_listed);
 // result to `output` atomically. Each path is opened as its own document, so a path given twice
 // contributes its pages twice; all inputs are held in memory before the write, so `output` may be
 // one of them. Throws platform::pdf::PdfError or std::runtime_error.
-void merge_files(const QStringList& inputs, const QString& output);
+void merge_files(const QStringList& inputs, const QString& output,
+                 const platform::Progress& progress = {});
 
 } // namespace pages

@@ -8,14 +8,14 @@
 namespace pages {
 
 void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
-                      const QString& output) {
+                      const QString& output, const platform::Progress& progress) {
     const auto pages = source.pages();
     std::vector<QPDFPageObjectHelper> kept;
     for (const int index : kept_pages(ranges, static_cast<int>(pages.size())))
         kept.push_back(pages[static_cast<size_t>(index)]);
     auto document = platform::pdf::Document::empty();
     FormPageAppender(document).append(source, kept);
-    platform::pdf::write(document, output);
+    platform::pdf::write(document, output, {}, progress);
 }
 
 } // namespace pages

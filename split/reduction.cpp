@@ -26,10 +26,16 @@ class BestCompression {
 
 } // namespace
 
-void compress_page_contents(platform::pdf::Document& document) {
+void compress_page_contents(platform::pdf::Document& document, const platform::Progress& progress) {
     std::set<QPDFObjGen> done; // content streams shared between pages are decoded once
     try {
-        for (auto& page : document.pages())
+        const auto pages = document.pages();
+        const auto total = static_cast<qint64>(pages.size());
+        for (qint64 number = 1; number <= total; ++number) {
+            progress.report("Compressing page " + platform::counted(number) + " of " +
+                                platform::counted(total),
+                            number - 1, total);
+            auto page = pages[static_cast<std::size_t>(number - 1)];
             for (auto& stream : page.getPageContents()) {
                 if (!done.insert(stream.getObjGen()).second)
                     continue;
@@ -37,6 +43,7 @@ void compress_page_contents(platform::pdf::Document& document) {
                 stream.replaceStreamData(data, QPDFObjectHandle::newNull(),
                                          QPDFObjectHandle::newNull());
             }
+        }
     } catch (const platform::pdf::PdfError&) {
         throw;
     } catch (const std::exception& error) {
@@ -44,14 +51,18 @@ void compress_page_contents(platform::pdf::Document& document) {
     }
 }
 
-void write_reduced(platform::pdf::Document& document, const QString& path) {
+void write_reduced(platform::pdf::Document& document, const QString& path,
+                   const platform::Progress& progress) {
     const BestCompression level;
-    platform::pdf::write(document, path, [](QPDFWriter& writer) {
-        writer.setPreserveEncryption(true);
-        writer.setCompressStreams(true);
-        writer.setRecompressFlate(true);
-        writer.setObjectStreamMode(qpdf_o_generate);
-    });
+    platform::pdf::write(
+        document, path,
+        [](QPDFWriter& writer) {
+            writer.setPreserveEncryption(true);
+            writer.setCompressStreams(true);
+            writer.setRecompressFlate(true);
+            writer.setObjectStreamMode(qpdf_o_generate);
+        },
+        progress);
 }
 
 } // namespace split
