@@ -70,6 +70,10 @@ QLabel* make_page_count_label(QWidget* frame, const QString& initial_text) {
     return make_label(frame, initial_text, subheadfont, "blue");
 }
 
+void reserve_page_count_room(QLabel* label, const QString& appended) {
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("00000" + appended));
+}
+
 void show_page_count(QLabel* label, int page_count, const QString& appended) {
     label->setText(QString::number(page_count) + appended);
 }
