@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/job_outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,14 +13,8 @@
 // take their answers from it and record every box instead of showing anything.
 namespace app::seam {
 
-enum class BoxKind { information, error, warning };
-
-struct Box {
-    BoxKind kind;
-    QString title;
-    QString message;
-    bool operator==(const Box&) const = default;
-};
+using BoxKind = app::BoxKind;
+using Box = app::Box;
 
 struct FileDialog {
     QString title;
