@@ -23,7 +23,7 @@ namespace app {
 
 namespace {
 
-QPointer<QLabel> progress_line;
+QPointer<QLabel> next_progress_line;
 
 // A job longer than this shows the progress window.
 constexpr int progress_window_delay_ms = 500;
@@ -39,7 +39,10 @@ struct Step {
 // shows it in the progress window once that is up.
 class JobView : public QObject {
   public:
-    JobView(const QString& title, bool cancellable) : title_(title), cancellable_(cancellable) {}
+    JobView(const QString& title, bool cancellable)
+        : title_(title), cancellable_(cancellable), progress_line_(next_progress_line) {
+        next_progress_line = nullptr;
+    }
 
     ~JobView() override { delete window_; }
 
@@ -61,7 +64,7 @@ class JobView : public QObject {
     }
 
     void show_window() {
-        if (progress_line)
+        if (progress_line_)
             return;
         auto* window = new QProgressDialog(root);
         window->setWindowTitle(title_);
@@ -109,8 +112,8 @@ class JobView : public QObject {
             step = latest_;
             delivery_queued_ = false;
         }
-        if (progress_line)
-            progress_line->setText(step.text);
+        if (progress_line_)
+            progress_line_->setText(step.text);
         else if (!stop_)
             show_step(step);
         if (auto* script = seam::active_script(); script && script->on_progress)
@@ -135,6 +138,7 @@ class JobView : public QObject {
     Step latest_;
     bool delivery_queued_ = false;
     QPointer<QProgressDialog> window_;
+    QPointer<QLabel> progress_line_;
     JobInputBlock block_;
 };
 
@@ -156,7 +160,7 @@ bool job_running = false;
 } // namespace
 
 void show_progress_in(QLabel* line) {
-    progress_line = line;
+    next_progress_line = line;
 }
 
 void run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,

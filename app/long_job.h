@@ -20,8 +20,8 @@ namespace app {
 void run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
                   bool cancellable = true);
 
-// Long jobs show their steps in `line`, a label of a window that stands on the screen anyway,
-// instead of in a progress window of their own, until this is called again with nullptr.
+// The next long job shows its steps in `line`, a label of a window that stands on the screen
+// anyway, instead of in a progress window of its own; nullptr takes that back.
 void show_progress_in(QLabel* line);
 
 } // namespace app

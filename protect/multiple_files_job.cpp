@@ -49,7 +49,7 @@ app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress
                 outcome.info("Password Error", "Password Dont Match");
                 continue;
             }
-            write_protected(document, output, inputs.password);
+            write_protected(document, output, inputs.password, progress);
             outcome.wrote(output);
             outcome.info("PDF Encrypted",
                          "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
