@@ -7,9 +7,14 @@ class QIODevice;
 
 namespace platform {
 
-// Writes into a temporary file beside `path` and moves it into place only when the writer
-// returned normally, so no half-written file ever carries the output's name and a file
-// rewritten in place is never left truncated. Throws std::runtime_error on failure.
+// Every output of the program is saved through these two functions. The bytes go into a
+// temporary file beside `path`; every write, the flush and an fsync are checked, and only then
+// is the temporary renamed over `path` and the folder synced. On any failure the temporary is
+// removed, `path` keeps its old contents, and std::runtime_error names the cause and the path
+// ("No space left on device: /home/u/a.pdf").
+//
+// The saved file keeps the mode of the file it replaces; a new file gets the mode the user's
+// umask gives, as a plain write would.
 void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write);
 
 // The same for writers that need a file name of their own (libraries that open the file

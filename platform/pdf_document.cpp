@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <qpdf/FileInputSource.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <sys/stat.h>
@@ -21,39 +23,54 @@ namespace {
                    QDir::toNativeSeparators(path).toStdString());
 }
 
-// Reads the whole file with plain POSIX calls so the failure text is the system's own.
-std::string read_whole_file(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+// Opens with plain POSIX calls so the failure text is the system's own.
+int open_for_reading(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         fail_errno(path);
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<size_t>(info.st_size));
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int saved = errno;
-            ::close(fd);
-            errno = saved;
-            fail_errno(path);
-        }
-        bytes.append(chunk, static_cast<size_t>(n));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+        ::close(descriptor);
+        errno = error;
+        fail_errno(path);
     }
-    ::close(fd);
-    return bytes;
+    return descriptor;
 }
 
 } // namespace
 
+// The file a document was opened from, held open for as long as the document or a page copied
+// from it lives. Every save renames a new file into place, so an open file keeps the contents it
+// had even while its path is rewritten (Replace Pages writes over its own source).
+class Document::OpenFile {
+  public:
+    explicit OpenFile(const QString& path) : descriptor_(open_for_reading(path)) {}
+    ~OpenFile() { ::close(descriptor_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // A reader of its own (own offset), so a second parse cannot disturb pages of the first.
+    std::shared_ptr<InputSource> reader(const std::string& description) const {
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        FILE* file = std::fopen(self.c_str(), "rbe");
+        if (file == nullptr)
+            throw PdfError(std::string(std::strerror(errno)) + ": " + description);
+        auto source = std::make_shared<FileInputSource>();
+        source->setFile(description.c_str(), file, true);
+        return source;
+    }
+
+  private:
+    int descriptor_;
+};
+
 Document Document::open(const QString& path) {
-    return open_memory(read_whole_file(path), QDir::toNativeSeparators(path));
+    Document document;
+    document.file_ = std::make_shared<const OpenFile>(path);
+    document.description_ = QDir::toNativeSeparators(path);
+    document.parse(nullptr);
+    return document;
 }
 
 Document Document::open_memory(std::string bytes, const QString& description) {
@@ -77,8 +94,11 @@ void Document::parse(char const* password) {
     auto qpdf = std::make_shared<QPDF>();
     qpdf->setSuppressWarnings(true);
     try {
-        qpdf->processMemoryFile(description_.toStdString().c_str(), bytes_->data(), bytes_->size(),
-                                password);
+        const std::string description = description_.toStdString();
+        if (file_)
+            qpdf->processInputSource(file_->reader(description), password);
+        else
+            qpdf->processMemoryFile(description.c_str(), bytes_->data(), bytes_->size(), password);
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
             throw PdfError(error.what());
@@ -95,10 +115,13 @@ void Document::parse(char const* password) {
     qpdf_ = std::move(qpdf);
     encrypted_ = qpdf_->isEncrypted();
     locked_ = false;
+    // Only an encrypted document is parsed again (unlock); the parser holds a file of its own.
+    if (!encrypted_)
+        file_.reset();
 }
 
 void Document::unlock(const std::string& password) {
-    if (!bytes_)
+    if (!bytes_ && !file_)
         return;
     parse(password.c_str());
 }

@@ -9,10 +9,10 @@
 
 namespace platform::pdf {
 
-// A PDF document held wholly in memory. Opening by path reads the file and closes it, so that
-// very file may be rewritten while this document, or pages copied from it, are still in use.
-// Pages copied into another document refer to this one until that document is written:
-// keep the source alive until then.
+// A PDF document. Opening by path keeps the file open and reads it as needed, so memory stays
+// small; that very path may be saved over (saves rename a new file into place) while this
+// document, or pages copied from it, are still in use. Pages copied into another document
+// refer to this one until that document is written: keep the source alive until then.
 class Document {
   public:
     // Throws PdfError ("No such file or directory: PATH", qpdf's description of damage, ...).
@@ -38,6 +38,8 @@ class Document {
     Document() = default;
     void parse(char const* password);
 
+    class OpenFile;
+    std::shared_ptr<const OpenFile> file_;
     std::shared_ptr<const std::string> bytes_;
     std::shared_ptr<QPDF> qpdf_;
     QString description_;

@@ -13,16 +13,16 @@ namespace platform::pdf {
 
 namespace {
 
-// Feeds the writer's bytes into a Qt device (the atomic save file).
+// Feeds the writer's bytes into the atomic save file. It never throws: qpdf finishes its
+// pipelines from destructors, where a second exception ends the program. The save file keeps
+// the first failure and reports it once the writer has returned.
 class DevicePipeline : public Pipeline {
   public:
     explicit DevicePipeline(QIODevice& device)
         : Pipeline("output file", nullptr), device_(device) {}
 
     void write(unsigned char const* data, size_t length) override {
-        const auto wanted = static_cast<qint64>(length);
-        if (device_.write(reinterpret_cast<const char*>(data), wanted) != wanted)
-            throw PdfError("Cannot write the output file: " + device_.errorString().toStdString());
+        device_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length));
     }
     void finish() override {}
 

@@ -5,6 +5,7 @@
 #include "pages/replace_pages.h"
 #include "tests/pages/page_folder.h"
 #include "tests/pages/window_focus.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -476,5 +477,27 @@ TEST_F(ReplacePagesTab, ABaseProtectedByAnOwnerPasswordOnlyKeepsItsProtectionAnd
     EXPECT_EQ(page_origins(folder_.path("base.pdf")), origins({"b1", "r1", "b3"}));
     EXPECT_EQ(QFile::permissions(folder_.path("base.pdf")), permissions);
 }
+
+namespace full_disk {
+
+TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAndTheCopyAsTheyWereAndReportsNoSuccess) {
+    pick_files();
+    const auto base_bytes = fixtures::read_file(base_);
+    type({"3", "5", "2", "4"});
+    testing::internal::CaptureStdout();
+    {
+        const fixtures::FileSizeLimit nearly_full(1'000);
+        press();
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(printed, "Error: File too large: " + copy_path().toStdString() + "\n");
+    EXPECT_EQ(fixtures::read_file(base_), base_bytes);
+    EXPECT_EQ(folder_.files(), QStringList({"base.pdf", "replacement.pdf"}));
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(tab::itr, 1);
+}
+
+} // namespace full_disk
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(PdfDocument, OpenFailuresAreReadableSentences) {
     EXPECT_THROW(Document::open(folder_.path()), PdfError);
 }
 
-TEST_F(PdfDocument, ReadsTheWholeFileSoItMayBeRewrittenWhileOpen) {
+TEST_F(PdfDocument, KeepsItsFileOpenSoThatPathMayBeRewrittenWhileInUse) {
     const QString source = fixture("three.pdf", fixtures::labelled_pdf(3));
     auto document = Document::open(source);
     QFile::remove(source);

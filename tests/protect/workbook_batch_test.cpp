@@ -3,6 +3,7 @@
 #include "app/handlers.h"
 #include "platform/pdf_document.h"
 #include "protect/workbook_batch.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/workbook_fixtures.h"
 
@@ -13,6 +14,8 @@
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -296,6 +299,29 @@ TEST_F(WorkbookBatch, ThePleaseWaitWindowStandsWhileTheRunGoesOn) {
     EXPECT_EQ(window->layout()->contentsMargins(), QMargins(20, 20, 20, 20));
     EXPECT_EQ(label->geometry().top(), 20);
     EXPECT_EQ(label->geometry().center().x(), window->rect().center().x());
+}
+
+// A full disk fails every row and the save of the workbook, which keeps its old contents.
+TEST_F(WorkbookBatch, AFullDiskKeepsTheWorkbookAndShowsTheSaveFailure) {
+    pdf("report.pdf");
+    write_list({{text("report"), text("pw")}});
+    const std::string bytes = fixtures::read_file(book);
+    app::seam::Script script;
+    std::string printed;
+    {
+        const fixtures::FileSizeLimit nearly_full(1'000);
+        printed = run(script, book);
+    }
+    const std::string too_large = std::strerror(EFBIG);
+    EXPECT_EQ(printed, "Failed to encrypt report.pdf: " + too_large + ": " +
+                           outputs("report.pdf").toStdString() + "\n");
+    EXPECT_EQ(shown(script), (Shown{"Error / Failed to save Excel file: " + too_large + ": " +
+                                    book.toStdString()}));
+    EXPECT_EQ(windows_at_boxes, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(fixtures::read_file(book), bytes);
+    EXPECT_EQ(QDir(root.filePath("files")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"list.xlsx", "report.pdf"}));
+    EXPECT_TRUE(QDir(outputs()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

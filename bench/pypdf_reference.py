@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""The jobs of our benchmarks done with pypdf, the library a Python user scripts them with.
+
+Usage:
+  pypdf_reference.py merge OUT IN...
+  pypdf_reference.py delete IN OUT FIRST LAST          (pages FIRST..LAST removed, from 1)
+  pypdf_reference.py split IN PARTS                    (IN_split1.pdf ... of equal length)
+  pypdf_reference.py encrypt IN OUT                    (AES-256, password on stdin)
+  pypdf_reference.py watermark IN OUT STAMP            (page 1 of STAMP over every page)
+"""
+import sys
+
+from pypdf import PdfReader, PdfWriter
+
+
+def merge(out, *inputs):
+    writer = PdfWriter()
+    for path in inputs:
+        writer.append(path)
+    writer.write(out)
+
+
+def delete(source, out, first, last):
+    reader = PdfReader(source)
+    writer = PdfWriter()
+    removed = range(int(first) - 1, int(last))
+    for index, page in enumerate(reader.pages):
+        if index not in removed:
+            writer.add_page(page)
+    writer.write(out)
+
+
+def split(source, parts):
+    reader = PdfReader(source)
+    count = len(reader.pages)
+    per_part = -(-count // int(parts))
+    stem = source[:-4] if source.endswith(".pdf") else source
+    for number, start in enumerate(range(0, count, per_part), 1):
+        writer = PdfWriter()
+        for page in reader.pages[start:start + per_part]:
+            writer.add_page(page)
+        writer.write(f"{stem}_split{number}.pdf")
+
+
+def encrypt(source, out):
+    password = sys.stdin.readline().rstrip("\n")
+    writer = PdfWriter(clone_from=source)
+    writer.encrypt(password, algorithm="AES-256")
+    writer.write(out)
+
+
+def watermark(source, out, stamp):
+    stamp_page = PdfReader(stamp).pages[0]
+    writer = PdfWriter(clone_from=source)
+    for page in writer.pages:
+        page.merge_page(stamp_page)
+    writer.write(out)
+
+
+if __name__ == "__main__":
+    jobs = {"merge": merge, "delete": delete, "split": split, "encrypt": encrypt,
+            "watermark": watermark}
+    if len(sys.argv) < 2 or sys.argv[1] not in jobs:
+        sys.exit(__doc__)
+    jobs[sys.argv[1]](*sys.argv[2:])
