@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/job_outcome.h"
+
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -10,14 +13,8 @@
 // take their answers from it and record every box instead of showing anything.
 namespace app::seam {
 
-enum class BoxKind { information, error, warning };
-
-struct Box {
-    BoxKind kind;
-    QString title;
-    QString message;
-    bool operator==(const Box&) const = default;
-};
+using BoxKind = app::BoxKind;
+using Box = app::Box;
 
 struct FileDialog {
     QString title;
@@ -40,6 +37,10 @@ class Script {
 
     // Runs while each box is up, so a test can look at the window at that moment.
     std::function<void(const Box&)> on_box;
+
+    // Runs on the test's thread for every progress report of a long job, while the job waits
+    // for it; returning true presses the job's Cancel button.
+    std::function<bool(const QString& text, qint64 done, qint64 total)> on_progress;
 
     std::vector<Box> boxes;
     std::vector<FileDialog> file_dialogs;

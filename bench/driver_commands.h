@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/job_outcome.h"
+
+#include <QString>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,5 +30,13 @@ std::vector<Command> tables_commands();
 // The first line of standard input, without its line end: how passwords reach the driver,
 // so they never appear on a command line.
 std::string read_password_line();
+
+// A path or entry text as given on the command line.
+QString argument_text(const std::string& argument);
+
+// Ends a command with its job's outcome: the standard output lines are printed; a job that
+// did not reach its success throws its unguarded failure, else the message of its last box,
+// else `silent_stop` (a job that stopped without a word).
+void finish(const app::JobOutcome& outcome, const std::string& silent_stop = "Nothing was done");
 
 } // namespace driver

@@ -1,11 +1,9 @@
 #include "app/whole_number.h"
 #include "bench/driver_commands.h"
-#include "pages/merge_files.h"
-#include "pages/page_deletion.h"
-#include "pages/page_keeping.h"
-#include "pages/page_replacement.h"
+#include "pages/delete_pages_job.h"
+#include "pages/merge_job.h"
+#include "pages/replace_pages_job.h"
 #include "pages/replacement_mapping.h"
-#include "platform/pdf_document.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,56 +13,50 @@ namespace driver {
 
 namespace {
 
-QString path_argument(const std::string& text) {
-    return QString::fromLocal8Bit(text);
-}
-
 // "-" stands for an entry left empty.
 QString entry_argument(const Arguments& arguments, size_t at) {
     if (at >= arguments.size() || arguments[at] == "-")
         return {};
-    return QString::fromLocal8Bit(arguments[at]);
+    return argument_text(arguments[at]);
 }
 
 void merge(const Arguments& arguments) {
     QStringList inputs;
     for (size_t i = 1; i < arguments.size(); ++i)
-        inputs.append(path_argument(arguments[i]));
-    pages::merge_files(inputs, path_argument(arguments[0]));
+        inputs.append(argument_text(arguments[i]));
+    finish(pages::merge::merge_listed_files({inputs, argument_text(arguments[0])}, {}));
 }
 
 void delete_pages(const Arguments& arguments) {
     if (arguments.size() % 2 != 0)
         throw std::runtime_error("Each From page needs its To page");
-    if (entry_argument(arguments, 2).isEmpty() && entry_argument(arguments, 3).isEmpty())
-        throw std::runtime_error("Please Enter proper Start and End Page");
-    auto source = platform::pdf::Document::open(path_argument(arguments[0]));
-    const pages::DeletionRanges ranges{{pages::range_bound(entry_argument(arguments, 2)),
-                                        pages::range_bound(entry_argument(arguments, 3))},
-                                       {pages::range_bound(entry_argument(arguments, 4)),
-                                        pages::range_bound(entry_argument(arguments, 5))},
-                                       {pages::range_bound(entry_argument(arguments, 6)),
-                                        pages::range_bound(entry_argument(arguments, 7))}};
-    pages::write_kept_pages(source, ranges, path_argument(arguments[1]));
+    finish(pages::delete_pages::delete_pages(
+        {argument_text(arguments[0]), entry_argument(arguments, 2), entry_argument(arguments, 3),
+         entry_argument(arguments, 4), entry_argument(arguments, 5), entry_argument(arguments, 6),
+         entry_argument(arguments, 7), argument_text(arguments[1])},
+        {}));
 }
 
-// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three.
+// To as the tab fills it when the focus enters it; empty when a number is not whole.
+QString filled_to(const QString& start, const QString& end, const QString& from) {
+    const auto start_page = app::to_whole_number(start);
+    const auto end_page = app::to_whole_number(end);
+    const auto from_page = app::to_whole_number(from);
+    if (!start_page || !end_page || !from_page)
+        return {};
+    return QString::number(pages::filled_to_page(*start_page, *end_page, *from_page));
+}
+
+// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three;
+// no untouched copy is kept.
 void replace(const Arguments& arguments) {
-    const QString base_path = path_argument(arguments[0]);
-    pages::ReplaceNumbers numbers;
-    numbers.start = app::whole_number(path_argument(arguments[1]));
-    numbers.end = app::whole_number(path_argument(arguments[2]));
-    numbers.from = app::whole_number(path_argument(arguments[4]));
-    numbers.to = pages::filled_to_page(numbers.start, numbers.end, numbers.from);
-    auto base = platform::pdf::Document::open(base_path);
-    const int base_count = base.page_count();
-    auto replacement = platform::pdf::Document::open(path_argument(arguments[3]));
-    const int replacement_count = replacement.page_count();
-    if (pages::first_invalid_field(numbers, base_count, replacement_count))
-        throw std::runtime_error("Invalid Page Number");
-    pages::apply_replacement(base, replacement,
-                             pages::replacement_mapping(numbers, base_count, replacement_count));
-    pages::write_in_place(base, base_path);
+    const QString start = argument_text(arguments[1]);
+    const QString end = argument_text(arguments[2]);
+    const QString from = argument_text(arguments[4]);
+    finish(pages::replace_pages::replace_pages({argument_text(arguments[0]),
+                                                argument_text(arguments[3]), start, end, from,
+                                                filled_to(start, end, from), false},
+                                               {}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/page_reader_child.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace driver {
 
@@ -11,6 +12,21 @@ std::string read_password_line() {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
+}
+
+QString argument_text(const std::string& argument) {
+    return QString::fromLocal8Bit(argument);
+}
+
+void finish(const app::JobOutcome& outcome, const std::string& silent_stop) {
+    for (const QString& line : outcome.output_lines())
+        std::cout << line.toStdString() << std::endl;
+    if (outcome.completed)
+        return;
+    if (outcome.failure)
+        throw std::runtime_error(*outcome.failure);
+    const auto boxes = outcome.boxes();
+    throw std::runtime_error(boxes.empty() ? silent_stop : boxes.back().message.toStdString());
 }
 
 namespace {

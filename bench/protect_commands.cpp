@@ -1,12 +1,8 @@
 #include "bench/driver_commands.h"
 #include "platform/pdf_document.h"
-#include "platform/workbook_marks.h"
-#include "platform/workbook_reader.h"
-#include "protect/batch_rows.h"
-#include "protect/encryption.h"
+#include "protect/single_file_job.h"
+#include "protect/workbook_batch_job.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <iostream>
 
@@ -14,51 +10,32 @@ namespace driver {
 
 namespace {
 
-QString path_argument(const std::string& text) {
-    return QString::fromLocal8Bit(text);
-}
-
 void print_page_count(const Arguments& arguments) {
-    auto document = platform::pdf::Document::open(path_argument(arguments[0]));
+    auto document = platform::pdf::Document::open(argument_text(arguments[0]));
     std::cout << document.page_count() << std::endl;
 }
 
+// As Encrypt File with OUT for the sibling output; the password is typed once, so it is its
+// own confirmation.
 void encrypt(const Arguments& arguments) {
     const QString password = QString::fromUtf8(read_password_line());
-    if (password.isEmpty())
-        throw std::runtime_error("Password Required");
-    auto document = protect::read_all_pages(path_argument(arguments[0]));
-    protect::write_protected(document, path_argument(arguments[1]), password);
+    finish(protect::single_file::encrypt_file(
+        {argument_text(arguments[0]), password, password, argument_text(arguments[1])}, {}));
 }
 
 void decrypt(const Arguments& arguments) {
     const QString password = QString::fromUtf8(read_password_line());
-    auto document = platform::pdf::Document::open(path_argument(arguments[0]));
-    if (!document.is_encrypted())
-        throw std::runtime_error("The document has no password");
-    protect::unlock_all_pages(document, password);
-    protect::write_unprotected(document, path_argument(arguments[1]));
+    finish(protect::single_file::decrypt_file(
+               {argument_text(arguments[0]), password, argument_text(arguments[1])}, {}),
+           "The document has no password");
 }
 
 // The workbook batch with OUTDIR in place of the user output folder; prints the summary.
 void batch(const Arguments& arguments) {
-    const QString workbook = path_argument(arguments[0]);
-    const QString output_folder = path_argument(arguments[1]);
-    auto package = platform::workbook::Package::open(workbook);
-    const auto sheet = platform::workbook::read_first_sheet(package);
-    if (sheet.column_count < 2)
-        throw std::runtime_error("Excel file must have at least two columns!");
-    auto marks = platform::workbook::WorkbookMarks::load(std::move(package), workbook);
-    const auto counts = protect::encrypt_listed_files(
-        sheet, workbook,
-        [&] {
-            if (!QFileInfo::exists(output_folder) && !QDir().mkpath(output_folder))
-                throw std::runtime_error("Cannot create the folder " + arguments[1]);
-            return output_folder;
-        },
-        marks);
-    marks.save();
-    std::cout << protect::batch_summary(counts).toStdString() << std::endl;
+    const auto outcome = protect::workbook_batch::encrypt_workbook_files(
+        {argument_text(arguments[0]), argument_text(arguments[1])}, {});
+    finish(outcome);
+    std::cout << outcome.boxes().back().message.toStdString() << std::endl;
 }
 
 } // namespace

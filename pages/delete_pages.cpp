@@ -4,17 +4,14 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "pages/page_deletion.h"
-#include "pages/page_keeping.h"
-#include "platform/pdf_document.h"
+#include "pages/delete_pages_job.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 
 namespace pages::delete_pages {
 
@@ -56,42 +53,19 @@ void openfile() {
     dsfilename->setText(app::ask_pdf_file());
 }
 
-namespace {
-
-void empty_entries() {
-    for (auto* entry : {set1startpage, set2startpage, set3startpage, set1endpage, set2endpage,
-                        set3endpage, dsfilename})
-        entry->clear();
-}
-
-} // namespace
-
 void delPages() {
-    const QString source = dsfilename->text();
-    if (source.isEmpty()) {
-        app::show_error("Delete Pages", "File Error!! Please select a valid file");
-        return;
-    }
-    const QString output = app::sibling_output_path(source, "_Updated.pdf");
-    auto document = platform::pdf::Document::open(source);
-    if (set1startpage->text().isEmpty() && set1endpage->text().isEmpty()) {
-        app::show_info("Delete Pages", "Please Enter proper Start and End Page");
-        return;
-    }
-    // Braced initialisation converts the entries in the order they are listed.
-    const DeletionRanges ranges{
-        {range_bound(set1startpage->text()), range_bound(set1endpage->text())},
-        {range_bound(set2startpage->text()), range_bound(set2endpage->text())},
-        {range_bound(set3startpage->text()), range_bound(set3endpage->text())}};
-    try {
-        write_kept_pages(document, ranges, output);
-        app::show_info("Delete Pages",
-                       "Success!! Selected Page(s) Deleted. File saved as:" + output);
-    } catch (const std::exception& error) {
-        app::show_error("Error Opening File",
-                        QString("An error occurred accessing the file: ") + error.what());
-    }
-    empty_entries();
+    const DeleteInputs inputs{
+        dsfilename->text(),  set1startpage->text(), set1endpage->text(), set2startpage->text(),
+        set2endpage->text(), set3startpage->text(), set3endpage->text(), {}};
+    app::run_job("Delete Page(s)",
+                 [&](const platform::Progress& progress) { return delete_pages(inputs, progress); },
+                 {{"dsfilename", dsfilename},
+                  {"set1startpage", set1startpage},
+                  {"set1endpage", set1endpage},
+                  {"set2startpage", set2startpage},
+                  {"set2endpage", set2endpage},
+                  {"set3startpage", set3startpage},
+                  {"set3endpage", set3endpage}});
 }
 
 } // namespace pages::delete_pages

@@ -4,17 +4,17 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
 #include "pages/code_point_order.h"
-#include "pages/merge_files.h"
+#include "pages/merge_job.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
-#include <exception>
 
 namespace pages::merge {
 
@@ -118,21 +118,11 @@ void clrmlist() {
 }
 
 void mergeFile() {
-    const QString first = mlistbox->count() > 0 ? mlistbox->item(0)->text() : QString();
-    if (first.isEmpty()) {
-        app::show_error("Merge Pages", "File Error!! Please select a valid file");
-        return;
-    }
-    const QString output = merged_file_path(first);
-    try {
-        merge_files(listed_paths(), output);
-        app::show_info("PDF Merging", "Sucess!! Files Merged successfully and saved in same folder "
-                                      "with name as -\"MergedFile\"");
-        mlistbox->clear();
-    } catch (const std::exception& error) {
-        app::show_error("Error Opening File",
-                        QString("An error occurred opening one of the files: ") + error.what());
-    }
+    const MergeInputs inputs{listed_paths(), {}};
+    app::run_job(
+        "Merge Files",
+        [&](const platform::Progress& progress) { return merge_listed_files(inputs, progress); },
+        {{"mlistbox", mlistbox}});
 }
 
 } // namespace pages::merge

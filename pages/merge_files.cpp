@@ -18,7 +18,8 @@ QString merged_file_path(const QString& first_listed) {
     return parent + "MergedFile.pdf";
 }
 
-void merge_files(const QStringList& inputs, const QString& output) {
+void merge_files(const QStringList& inputs, const QString& output,
+                 const platform::Progress& progress) {
     using platform::pdf::Document;
     // Copied pages refer to their sources until the write: keep every source alive until then.
     std::vector<Document> sources;
@@ -27,11 +28,15 @@ void merge_files(const QStringList& inputs, const QString& output) {
     FormPageAppender appender(merged);
     KeptDocument kept(merged.qpdf());
     for (const auto& path : inputs) {
+        const auto number = static_cast<qint64>(sources.size()) + 1;
+        progress.report("Merging file " + platform::counted(number) + " of " +
+                            platform::counted(inputs.size()),
+                        number - 1, inputs.size());
         auto& source = sources.emplace_back(Document::open(path));
         kept.carry(source.qpdf(), appender.append(source, source.pages()));
     }
     kept.finish();
-    platform::pdf::write(merged, output);
+    platform::pdf::write(merged, output, {}, progress);
 }
 
 } // namespace pages

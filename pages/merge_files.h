@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ QString merged_file_path(const QString& first_listed);
 // writes the result to `output` atomically. Each path is opened as its own document, so a path
 // given twice contributes its pages twice; all inputs are held in memory before the write, so
 // `output` may be one of them. Throws platform::pdf::PdfError or std::runtime_error.
-void merge_files(const QStringList& inputs, const QString& output);
+void merge_files(const QStringList& inputs, const QString& output,
+                 const platform::Progress& progress = {});
 
 } // namespace pages

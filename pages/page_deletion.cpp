@@ -9,7 +9,7 @@
 namespace pages {
 
 void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
-                      const QString& output) {
+                      const QString& output, const platform::Progress& progress) {
     const auto pages = source.pages();
     std::vector<QPDFPageObjectHelper> kept;
     for (const int index : kept_pages(ranges, static_cast<int>(pages.size())))
@@ -18,7 +18,7 @@ void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ran
     KeptDocument carried(document.qpdf());
     carried.carry(source.qpdf(), FormPageAppender(document).append(source, kept));
     carried.finish();
-    platform::pdf::write(document, output);
+    platform::pdf::write(document, output, {}, progress);
 }
 
 } // namespace pages

@@ -2,6 +2,7 @@
 
 #include "pages/page_keeping.h"
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 
 #include <QString>
 
@@ -11,6 +12,6 @@ namespace pages {
 // keep, in their order, with the form fields that have a widget on a kept page and what
 // KeptDocument keeps of `source`.
 void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
-                      const QString& output);
+                      const QString& output, const platform::Progress& progress = {});
 
 } // namespace pages

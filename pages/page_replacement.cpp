@@ -112,9 +112,12 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
     carry_inserted_pages(base_pdf, replacement_pdf, landed);
 }
 
-void write_in_place(platform::pdf::Document& base, const QString& path) {
-    platform::pdf::write(base, path,
-                         [](QPDFWriter& writer) { writer.setPreserveEncryption(true); });
+void write_in_place(platform::pdf::Document& base, const QString& path,
+                    const platform::Progress& progress) {
+    progress.stop_if_asked();
+    platform::pdf::write(
+        base, path, [](QPDFWriter& writer) { writer.setPreserveEncryption(true); },
+        progress.without_stop());
 }
 
 } // namespace pages

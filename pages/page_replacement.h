@@ -2,6 +2,7 @@
 
 #include "pages/replacement_mapping.h"
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 
 #include <QString>
 #include <vector>
@@ -21,7 +22,9 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
                        const std::vector<PageSource>& mapping);
 
 // Writes `base` back over the file it came from, atomically (a failure leaves that file whole),
-// keeping the encryption a base without a user password had.
-void write_in_place(platform::pdf::Document& base, const QString& path);
+// keeping the encryption a base without a user password had. A stop asked before it begins is
+// heard; once the rewrite has begun it runs to its end.
+void write_in_place(platform::pdf::Document& base, const QString& path,
+                    const platform::Progress& progress = {});
 
 } // namespace pages

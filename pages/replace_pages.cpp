@@ -4,12 +4,13 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/output_paths.h"
+#include "app/long_job.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/whole_number.h"
 #include "app/widgets.h"
 #include "pages/focus_hook.h"
-#include "pages/page_replacement.h"
+#include "pages/replace_pages_job.h"
 #include "pages/replacement_mapping.h"
 #include "platform/pdf_document.h"
 
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
-#include <iostream>
 
 namespace pages::replace_pages {
 
@@ -47,6 +46,7 @@ void build(QWidget* frame) {
     label_at(frame, "Base File:", 3, 0, 10, 10);
     repfilename = entry_at(frame, app::smallfont, 80, 3, 1, 5);
     totalpages = app::make_page_count_label(frame, "");
+    app::reserve_page_count_room(totalpages);
     app::grid(totalpages, {.row = 3, .column = 6});
     label_at(frame, "Replace Pages:", 4, 0, 10, 0);
     repl_start_page = entry_at(frame, app::textfont, 10, 4, 1);
@@ -55,6 +55,7 @@ void build(QWidget* frame) {
     label_at(frame, "Replace From File:", 5, 0, 10, 10);
     rep_from_filename = entry_at(frame, app::smallfont, 80, 5, 1, 6);
     totalfrompages = app::make_page_count_label(frame, "");
+    app::reserve_page_count_room(totalfrompages);
     app::grid(totalfrompages, {.row = 5, .column = 6});
     label_at(frame, "From Pages:", 6, 0, 10, 0);
     repl_from_page = entry_at(frame, app::textfont, 10, 6, 1);
@@ -106,69 +107,26 @@ void call_replace_end() {
     repl_to_page->setText(QString::number(filled_to_page(*start, *end, *from)));
 }
 
-namespace {
-
-void write_copy_of_base(const QString& base) {
-    try {
-        write_untouched_copy(base, app::sibling_output_path(base, "_original.pdf"));
-    } catch (const std::exception& error) {
-        std::cout << "Error: " << error.what() << std::endl;
-    }
-}
-
-QLineEdit* entry_of(ReplaceField field) {
-    switch (field) {
-    case ReplaceField::start:
-        return repl_start_page;
-    case ReplaceField::end:
-        return repl_end_page;
-    case ReplaceField::from:
-        return repl_from_page;
-    case ReplaceField::to:
-        break;
-    }
-    return repl_to_page;
-}
-
-void empty_after_success() {
-    itr = 0;
-    for (auto* entry :
-         {repl_start_page, repl_end_page, rep_from_filename, repl_from_page, repl_to_page})
-        entry->clear();
-    totalfrompages->clear();
-    repl_start_page->setFocus();
-}
-
-} // namespace
-
 void replacePages() {
-    const QString base_path = repfilename->text();
-    if (base_path.isEmpty() || rep_from_filename->text().isEmpty()) {
-        app::show_error("Replace Pages", "File Error!! Please select a valid file");
-        return;
-    }
-    if (itr == 1)
-        write_copy_of_base(base_path);
-    ReplaceNumbers numbers;
-    numbers.start = app::whole_number(repl_start_page->text());
-    numbers.end = app::whole_number(repl_end_page->text());
-    auto base = platform::pdf::Document::open(base_path);
-    const int base_count = base.page_count();
-    auto replacement = platform::pdf::Document::open(rep_from_filename->text());
-    const int replacement_count = replacement.page_count();
-    numbers.from = app::whole_number(repl_from_page->text());
-    numbers.to = app::whole_number(repl_to_page->text());
-    if (const auto field = first_invalid_field(numbers, base_count, replacement_count)) {
-        app::show_error("Page Error", "Invalid Page Number");
-        entry_of(*field)->setFocus();
-        return;
-    }
-    apply_replacement(base, replacement,
-                      replacement_mapping(numbers, base_count, replacement_count));
-    write_in_place(base, base_path);
-    app::show_info("Replace Pages",
-                   "Success!! Selected Page(s) Replace. File saved as:" + base_path);
-    empty_after_success();
+    const ReplaceInputs inputs{repfilename->text(),
+                               rep_from_filename->text(),
+                               repl_start_page->text(),
+                               repl_end_page->text(),
+                               repl_from_page->text(),
+                               repl_to_page->text(),
+                               itr == 1};
+    app::JobOutcome outcome;
+    app::run_long_job("Replace", [&](const platform::Progress& progress) {
+        outcome = replace_pages(inputs, progress);
+    });
+    if (outcome.completed)
+        itr = 0;
+    app::show_outcome(outcome, {{"repl_start_page", repl_start_page},
+                                {"repl_end_page", repl_end_page},
+                                {"rep_from_filename", rep_from_filename},
+                                {"totalfrompages", totalfrompages},
+                                {"repl_from_page", repl_from_page},
+                                {"repl_to_page", repl_to_page}});
 }
 
 } // namespace pages::replace_pages

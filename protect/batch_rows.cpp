@@ -99,7 +99,8 @@ void report_row(RowOutcome& outcome, platform::workbook::WorkbookMarks& marks,
 BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                                  const QString& workbook_path,
                                  const std::function<QString()>& output_folder,
-                                 platform::workbook::WorkbookMarks& marks) {
+                                 platform::workbook::WorkbookMarks& marks,
+                                 const platform::Progress& progress) {
     // Files are encrypted on every core, while marks, counts and printed lines follow the rows in
     // sheet order, each after its file is complete. Rows naming the same output run one after
     // the other, so the later row's file is the one that stays, as in a row-by-row run.
@@ -111,7 +112,12 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
         in_flight.pop_front();
     };
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
+    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
+        const auto done = static_cast<qint64>(k) - 1;
+        progress.report("Encrypting row " + platform::counted(done + 1) + " of " +
+                            platform::counted(row_count),
+                        done, row_count);
         const auto& row = sheet.rows[k];
         const QString name = row.text(0);
         RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};

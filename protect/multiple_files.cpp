@@ -4,12 +4,10 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/named_colours.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
-#include "protect/encryption.h"
+#include "protect/multiple_files_job.h"
 #include "protect/workbook_batch.h"
 
 #include <QFontMetrics>
@@ -17,8 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <exception>
-#include <iostream>
 
 namespace protect::multiple_files {
 
@@ -102,90 +98,33 @@ void clrlist() {
 
 namespace {
 
-void empty_list_and_passwords() {
-    listbox->clear();
-    passwordM->clear();
-    cpasswordM->clear();
+ListInputs list_inputs() {
+    ListInputs inputs{{}, passwordM->text(), cpasswordM->text()};
+    for (int i = 0; i < listbox->count(); ++i)
+        inputs.lines.append(listbox->item(i)->text());
+    return inputs;
 }
 
-// An empty list line gets the file-error box and is passed over.
-bool refused_as_empty(const QString& line) {
-    if (!line.isEmpty())
-        return false;
-    app::show_info("PDF Encription File", "File Error!! Please select a valid file");
-    return true;
+app::NamedWidgets named_widgets() {
+    return {{"listbox", listbox}, {"passwordM", passwordM}, {"cpasswordM", cpasswordM}};
 }
 
 } // namespace
 
-// Guards nothing: a file that cannot be read or written ends the run at its line.
 void encryptMFile() {
-    const int count = listbox->count();
-    for (int i = 0; i < count; ++i) {
-        const QString line = listbox->item(i)->text();
-        if (refused_as_empty(line))
-            continue;
-        const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
-        std::cout << output.toStdString() << std::endl;
-        auto document = read_all_pages(line);
-        const QString typed = passwordM->text();
-        if (typed.isEmpty()) {
-            app::show_info("Password encryption", "Password Required");
-            continue;
-        }
-        if (cpasswordM->text() != typed) {
-            app::show_info("Password Error", "Password Dont Match");
-            continue;
-        }
-        write_protected(document, output, typed);
-        app::show_info("PDF Encrypted",
-                       "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
-    }
-    empty_list_and_passwords();
+    const ListInputs inputs = list_inputs();
+    app::run_job(
+        "Encrypt Files",
+        [&](const platform::Progress& progress) { return encrypt_files(inputs, progress); },
+        named_widgets());
 }
-
-namespace {
-
-// Writes the unprotected copy of one listed file; true when the line is to turn green.
-bool decrypt_line(const QString& line) {
-    const QString output = app::sibling_output_path(line, "_Decrypted.pdf");
-    try {
-        auto document = platform::pdf::Document::open(line);
-        if (!document.is_encrypted())
-            return false;
-        try {
-            unlock_all_pages(document, passwordM->text());
-            write_unprotected(document, output);
-            return true;
-        } catch (const std::exception&) {
-            app::show_error("PDF Decrypt", "The Password is Incorrect! Please try again");
-        }
-    } catch (const std::exception& error) {
-        app::show_error("Error In File", QString("An error occurred: ") + error.what());
-    }
-    return false;
-}
-
-} // namespace
 
 void decryptMFile() {
-    if (passwordM->text().isEmpty()) {
-        app::show_info("Password Decryption", "Password Required");
-        empty_list_and_passwords();
-        return;
-    }
-    const int count = listbox->count();
-    for (int i = 0; i < count; ++i) {
-        const QString line = listbox->item(i)->text();
-        if (refused_as_empty(line))
-            continue;
-        if (decrypt_line(line))
-            listbox->item(i)->setForeground(app::named_colour("green"));
-    }
-    passwordM->clear();
-    cpasswordM->clear();
-    app::show_info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
-    empty_list_and_passwords();
+    const ListInputs inputs = list_inputs();
+    app::run_job(
+        "Decrypt Files",
+        [&](const platform::Progress& progress) { return decrypt_files(inputs, progress); },
+        named_widgets());
 }
 
 } // namespace protect::multiple_files

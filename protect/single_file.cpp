@@ -5,16 +5,14 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/last_directory.h"
-#include "app/output_paths.h"
+#include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
-#include "protect/encryption.h"
+#include "protect/single_file_job.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 
 namespace protect::single_file {
 
@@ -70,68 +68,29 @@ void openfile() {
 
 namespace {
 
-void clear_source_and_passwords() {
-    sfilename->clear();
-    password->clear();
-    cpassword->clear();
+app::NamedWidgets named_widgets() {
+    return {{"sfilename", sfilename},
+            {"password", password},
+            {"cpassword", cpassword},
+            {"dfilename", dfilename}};
 }
 
 } // namespace
 
 void encryptFile() {
-    const QString source = sfilename->text();
-    if (source.isEmpty()) {
-        app::show_info("PDF Encription File", "File Error!! Please select a valid file");
-        return;
-    }
-    const QString output = app::sibling_output_path(source, "_Encrypted.pdf");
-    try {
-        auto document = read_all_pages(source);
-        const QString typed = password->text();
-        if (typed.isEmpty()) {
-            app::show_info("Password encryption", "Password Required");
-            return;
-        }
-        if (cpassword->text() != typed) {
-            app::show_info("Password Error", "Password Dont Match");
-            return;
-        }
-        dfilename->clear();
-        dfilename->setText(output);
-        write_protected(document, output, typed);
-        clear_source_and_passwords();
-        app::show_info("PDF Encrypted", "Success!! The File is Encrypted");
-    } catch (const std::exception& error) {
-        app::show_error("Error In File", QString("An error occurred: ") + error.what());
-    }
+    const EncryptInputs inputs{sfilename->text(), password->text(), cpassword->text(), {}};
+    app::run_job(
+        "Encrypt File",
+        [&](const platform::Progress& progress) { return encrypt_file(inputs, progress); },
+        named_widgets());
 }
 
 void decryptFile() {
-    const QString source = sfilename->text();
-    if (password->text().isEmpty()) {
-        app::show_info("Password Decryption", "Password Required");
-        return;
-    }
-    if (source.isEmpty()) {
-        app::show_info("PDF Decription File", "File Error!! Please select a valid file");
-        return;
-    }
-    const QString output = app::sibling_output_path(source, "_Decrypted.pdf");
-    try {
-        auto document = platform::pdf::Document::open(source);
-        if (!document.is_encrypted())
-            return;
-        try {
-            unlock_all_pages(document, password->text());
-            write_unprotected(document, output);
-            clear_source_and_passwords();
-            app::show_info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
-        } catch (const std::exception&) {
-            app::show_error("PDF Decrypt", "The Password is Incorrect! Please try again");
-        }
-    } catch (const std::exception& error) {
-        app::show_error("Error In File", QString("An error occurred: ") + error.what());
-    }
+    const DecryptInputs inputs{sfilename->text(), password->text(), {}};
+    app::run_job(
+        "Decrypt File",
+        [&](const platform::Progress& progress) { return decrypt_file(inputs, progress); },
+        named_widgets());
 }
 
 } // namespace protect::single_file

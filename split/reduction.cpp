@@ -59,10 +59,16 @@ void check_reopens(const QString& written, const QString& output, int page_count
 
 } // namespace
 
-void compress_page_contents(platform::pdf::Document& document) {
+void compress_page_contents(platform::pdf::Document& document, const platform::Progress& progress) {
     std::set<QPDFObjGen> done; // content streams shared between pages are decoded once
     try {
-        for (auto& page : document.pages())
+        const auto pages = document.pages();
+        const auto total = static_cast<qint64>(pages.size());
+        for (qint64 number = 1; number <= total; ++number) {
+            progress.report("Compressing page " + platform::counted(number) + " of " +
+                                platform::counted(total),
+                            number - 1, total);
+            auto page = pages[static_cast<std::size_t>(number - 1)];
             for (auto& stream : page.getPageContents()) {
                 if (!done.insert(stream.getObjGen()).second)
                     continue;
@@ -70,6 +76,7 @@ void compress_page_contents(platform::pdf::Document& document) {
                 stream.replaceStreamData(data, QPDFObjectHandle::newNull(),
                                          QPDFObjectHandle::newNull());
             }
+        }
     } catch (const platform::pdf::PdfError&) {
         throw;
     } catch (const std::exception& error) {
@@ -77,16 +84,20 @@ void compress_page_contents(platform::pdf::Document& document) {
     }
 }
 
-void write_reduced(platform::pdf::Document& document, const QString& path) {
+void write_reduced(platform::pdf::Document& document, const QString& path,
+                   const platform::Progress& progress) {
     const BestCompression level;
     const int page_count = document.page_count();
     platform::save_atomically_via_path(path, [&](const QString& written) {
-        platform::pdf::write(document, written, [](QPDFWriter& writer) {
-            writer.setPreserveEncryption(true);
-            writer.setCompressStreams(true);
-            writer.setRecompressFlate(true);
-            writer.setObjectStreamMode(qpdf_o_generate);
-        });
+        platform::pdf::write(
+            document, written,
+            [](QPDFWriter& writer) {
+                writer.setPreserveEncryption(true);
+                writer.setCompressStreams(true);
+                writer.setRecompressFlate(true);
+                writer.setObjectStreamMode(qpdf_o_generate);
+            },
+            progress);
         check_reopens(written, path, page_count);
     });
 }

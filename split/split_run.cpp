@@ -19,18 +19,20 @@ QString part_path(const QString& source_path, int file_number) {
     return app::sibling_output_path(source_path, "_" + QString::number(file_number) + "_split.pdf");
 }
 
-void write_part(Source& source, const Part& part, const QString& path) {
+void write_part(Source& source, const Part& part, const QString& path,
+                const platform::Progress& progress) {
     auto output = platform::pdf::Document::empty();
     const auto first = source.pages.begin() + part.first;
     pages::KeptDocument kept(output.qpdf());
     kept.carry(source.document.qpdf(), pages::FormPageAppender(output).append(
                                            source.document, {first, first + part.count}));
     kept.finish();
-    platform::pdf::write(output, path);
+    platform::pdf::write(output, path, {}, progress);
 }
 
 bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
-                     const std::function<void(int set, const QString& path)>& written) {
+                     const std::function<void(int set, const QString& path)>& written,
+                     const platform::Progress& progress) {
     int file_number = 0;
     for (int set = 1; set <= 3; ++set) {
         const auto& entries = sets[static_cast<size_t>(set - 1)];
@@ -40,21 +42,26 @@ bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
         if (decision.verdict == SetVerdict::refuse)
             return false;
         const QString path = part_path(source.path, ++file_number);
-        write_part(source, decision.pages, path);
+        write_part(source, decision.pages, path,
+                   progress.within("Page range " + QString::number(set) + " of 3"));
         written(set, path);
     }
     return true;
 }
 
 QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce) {
+                       const std::function<void(std::int64_t pages_per_part)>& announce,
+                       const platform::Progress& progress) {
     const std::int64_t value = pages_per_part(source.page_count(), part_count);
     announce(value);
     QString last_path;
     int file_number = 0;
-    for (const Part& part : count_mode_parts(source.page_count(), value)) {
+    const auto parts = count_mode_parts(source.page_count(), value);
+    for (const Part& part : parts) {
         last_path = part_path(source.path, ++file_number);
-        write_part(source, part, last_path);
+        write_part(source, part, last_path,
+                   progress.within("File " + platform::counted(file_number) + " of " +
+                                   platform::counted(static_cast<qint64>(parts.size()))));
     }
     if (last_path.isEmpty())
         throw std::runtime_error("The source has no pages; nothing was split");

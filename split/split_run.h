@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 #include "split/split_plan.h"
 
 #include <QString>
@@ -29,7 +30,8 @@ QString part_path(const QString& source_path, int file_number);
 
 // Writes the pages of `part` into a new document at `path`, with the form fields that have a
 // widget on them and what pages::KeptDocument keeps of the source.
-void write_part(Source& source, const Part& part, const QString& path);
+void write_part(Source& source, const Part& part, const QString& path,
+                const platform::Progress& progress = {});
 
 struct RangeEntries {
     QString from;
@@ -40,11 +42,13 @@ struct RangeEntries {
 // the set's number from 1 and the file's path. Returns false when a set was refused; the
 // sets after it are not looked at.
 bool split_by_ranges(Source& source, const std::array<RangeEntries, 3>& sets,
-                     const std::function<void(int set, const QString& path)>& written);
+                     const std::function<void(int set, const QString& path)>& written,
+                     const platform::Progress& progress = {});
 
 // Count mode: `announce` receives V before anything is written. Returns the last path
 // written; throws when nothing was written (a source without pages).
 QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce);
+                       const std::function<void(std::int64_t pages_per_part)>& announce,
+                       const platform::Progress& progress = {});
 
 } // namespace split

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_reader_process.h"
+#include "platform/progress.h"
 #include "tables/engine/table.h"
 
 #include <QString>
@@ -13,12 +14,15 @@ namespace tables::engine {
 
 // The first extractor: the tables of the pages a selection text names (see
 // page_selection.h), each table on its own, in page order; an empty list when none is found.
-std::vector<Table> read_tables(const QString& pdf, const std::string& selection);
+// `progress` hears "Reading page 12 of 200", counted through the selection.
+std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
+                               const platform::Progress& progress = {});
 
 // The first extractor's conversion: the tables of the selected pages written as CSV to
 // `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
 // and writes nothing.
-void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection);
+void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection,
+                    const platform::Progress& progress = {});
 
 // The second extractor: a document open for reading the tables of one page at a time.
 class PdfTables {

@@ -1,0 +1,61 @@
+#include "app/job_outcome.h"
+
+namespace app {
+
+void JobOutcome::info(const QString& title, const QString& message) {
+    steps.emplace_back(Box{BoxKind::information, title, message});
+}
+
+void JobOutcome::error(const QString& title, const QString& message) {
+    steps.emplace_back(Box{BoxKind::error, title, message});
+}
+
+void JobOutcome::warning(const QString& title, const QString& message) {
+    steps.emplace_back(Box{BoxKind::warning, title, message});
+}
+
+void JobOutcome::set_text(const QString& field, const QString& text) {
+    steps.emplace_back(FieldText{field, text});
+}
+
+void JobOutcome::clear(const QString& field) {
+    set_text(field, {});
+}
+
+void JobOutcome::colour_line(const QString& list, int line, const QString& colour) {
+    steps.emplace_back(LineColour{list, line, colour});
+}
+
+void JobOutcome::focus(const QString& field) {
+    steps.emplace_back(FocusField{field});
+}
+
+void JobOutcome::print(const QString& line) {
+    steps.emplace_back(OutputLine{line});
+}
+
+void JobOutcome::wrote(const QString& path) {
+    files_written.append(path);
+}
+
+void JobOutcome::stopped_by(const std::exception& error) {
+    failure = error.what();
+}
+
+std::vector<Box> JobOutcome::boxes() const {
+    std::vector<Box> shown;
+    for (const auto& step : steps)
+        if (const auto* box = std::get_if<Box>(&step))
+            shown.push_back(*box);
+    return shown;
+}
+
+QStringList JobOutcome::output_lines() const {
+    QStringList lines;
+    for (const auto& step : steps)
+        if (const auto* line = std::get_if<OutputLine>(&step))
+            lines.append(line->text);
+    return lines;
+}
+
+} // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What a tab's job did, for the window (or the command line) to show afterwards. A job touches
+// no widget: it runs off the GUI thread, and the handler applies its outcome step by step.
+namespace app {
+
+enum class BoxKind { information, error, warning };
+
+struct Box {
+    BoxKind kind;
+    QString title;
+    QString message;
+    bool operator==(const Box&) const = default;
+};
+
+// A named entry, label or list of the tab shows `text`; empty text empties it.
+struct FieldText {
+    QString field;
+    QString text;
+    bool operator==(const FieldText&) const = default;
+};
+
+// Line `line` of a named list takes a named text colour ("green", "red").
+struct LineColour {
+    QString list;
+    int line;
+    QString colour;
+    bool operator==(const LineColour&) const = default;
+};
+
+// The keyboard focus moves to a named field.
+struct FocusField {
+    QString field;
+    bool operator==(const FocusField&) const = default;
+};
+
+// One diagnostic line for standard output.
+struct OutputLine {
+    QString text;
+    bool operator==(const OutputLine&) const = default;
+};
+
+using JobStep = std::variant<Box, FieldText, LineColour, FocusField, OutputLine>;
+
+struct JobOutcome {
+    // In the order the handler shows them.
+    std::vector<JobStep> steps;
+    QStringList files_written;
+    // The job ran to its success.
+    bool completed = false;
+    // A failure in a stretch the tab does not guard: the job ended there, after `steps`.
+    // Its description, byte for byte as the failure gave it.
+    std::optional<std::string> failure;
+
+    void info(const QString& title, const QString& message);
+    void error(const QString& title, const QString& message);
+    void warning(const QString& title, const QString& message);
+    void set_text(const QString& field, const QString& text);
+    void clear(const QString& field);
+    void colour_line(const QString& list, int line, const QString& colour);
+    void focus(const QString& field);
+    void print(const QString& line);
+    void wrote(const QString& path);
+    void stopped_by(const std::exception& error);
+
+    std::vector<Box> boxes() const;
+    QStringList output_lines() const;
+};
+
+// Runs `job` and records a std::exception that escapes it as the outcome's unguarded failure,
+// keeping the steps taken before it.
+template <typename Job> JobOutcome guarded_run(Job&& job) {
+    JobOutcome outcome;
+    try {
+        job(outcome);
+    } catch (const std::exception& error) {
+        outcome.stopped_by(error);
+    }
+    return outcome;
+}
+
+} // namespace app

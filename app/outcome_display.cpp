@@ -1,0 +1,87 @@
+#include "app/outcome_display.h"
+
+#include "app/dialogs.h"
+#include "app/long_job.h"
+#include "app/named_colours.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <iostream>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+QWidget* widget_named(const NamedWidgets& widgets, const QString& name) {
+    QWidget* widget = widgets.value(name);
+    if (!widget)
+        throw std::logic_error("The outcome names a widget the tab does not have: " +
+                               name.toStdString());
+    return widget;
+}
+
+void show_box(const Box& box) {
+    switch (box.kind) {
+    case BoxKind::information:
+        show_info(box.title, box.message);
+        break;
+    case BoxKind::error:
+        show_error(box.title, box.message);
+        break;
+    case BoxKind::warning:
+        show_warning(box.title, box.message);
+        break;
+    }
+}
+
+void show_text(QWidget* widget, const QString& text) {
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+        entry->clear();
+        entry->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget); list && text.isEmpty()) {
+        list->clear();
+    } else {
+        throw std::logic_error("No text can be shown in " + widget->objectName().toStdString());
+    }
+}
+
+struct StepShower {
+    const NamedWidgets& widgets;
+
+    void operator()(const Box& box) const { show_box(box); }
+    void operator()(const FieldText& step) const {
+        show_text(widget_named(widgets, step.field), step.text);
+    }
+    void operator()(const LineColour& step) const {
+        auto* list = qobject_cast<QListWidget*>(widget_named(widgets, step.list));
+        if (!list || !list->item(step.line))
+            throw std::logic_error("No such list line: " + step.list.toStdString());
+        list->item(step.line)->setForeground(named_colour(step.colour));
+    }
+    void operator()(const FocusField& step) const { widget_named(widgets, step.field)->setFocus(); }
+    void operator()(const OutputLine& step) const {
+        std::cout << step.text.toStdString() << std::endl;
+    }
+};
+
+} // namespace
+
+void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
+    for (const auto& step : outcome.steps)
+        std::visit(StepShower{widgets}, step);
+    if (outcome.failure)
+        throw std::runtime_error(*outcome.failure);
+}
+
+void run_job(const QString& title, const std::function<JobOutcome(const platform::Progress&)>& job,
+             const NamedWidgets& widgets) {
+    JobOutcome outcome;
+    run_long_job(title, [&](const platform::Progress& progress) { outcome = job(progress); });
+    show_outcome(outcome, widgets);
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/job_outcome.h"
+#include "platform/progress.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace app {
+
+// The tab's widgets a job's outcome names, by their names.
+using NamedWidgets = QHash<QString, QWidget*>;
+
+// Applies the steps of `outcome` in order on the GUI thread: boxes through dialogs.h, texts
+// into entries, labels and lists, line colours, focus, standard output lines. Then an
+// unguarded failure ends the handler as it would have: it is thrown on as std::runtime_error.
+void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets);
+
+// The shape of every handler's long part: `job` runs through run_long_job under `title`, then
+// its outcome is shown. A cancelled job throws platform::Cancelled and shows nothing.
+void run_job(const QString& title, const std::function<JobOutcome(const platform::Progress&)>& job,
+             const NamedWidgets& widgets);
+
+} // namespace app

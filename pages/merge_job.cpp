@@ -1,0 +1,32 @@
+#include "pages/merge_job.h"
+
+#include "pages/merge_files.h"
+
+#include <exception>
+
+namespace pages::merge {
+
+app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Progress& progress) {
+    app::JobOutcome outcome;
+    const QString first = inputs.lines.isEmpty() ? QString() : inputs.lines.front();
+    if (first.isEmpty()) {
+        outcome.error("Merge Pages", "File Error!! Please select a valid file");
+        return outcome;
+    }
+    const QString output = inputs.output.isEmpty() ? merged_file_path(first) : inputs.output;
+    try {
+        progress.stop_if_asked();
+        merge_files(inputs.lines, output, progress);
+        outcome.wrote(output);
+        outcome.info("PDF Merging", "Sucess!! Files Merged successfully and saved in same folder "
+                                    "with name as -\"MergedFile\"");
+        outcome.clear("mlistbox");
+        outcome.completed = true;
+    } catch (const std::exception& error) {
+        outcome.error("Error Opening File",
+                      QString("An error occurred opening one of the files: ") + error.what());
+    }
+    return outcome;
+}
+
+} // namespace pages::merge

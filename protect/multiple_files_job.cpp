@@ -1,0 +1,111 @@
+#include "protect/multiple_files_job.h"
+
+#include "app/output_paths.h"
+#include "platform/pdf_document.h"
+#include "protect/encryption.h"
+
+#include <exception>
+
+namespace protect::multiple_files {
+
+namespace {
+
+void empty_list_and_passwords(app::JobOutcome& outcome) {
+    outcome.clear("listbox");
+    outcome.clear("passwordM");
+    outcome.clear("cpasswordM");
+}
+
+// An empty list line gets the file-error box and is passed over.
+bool refused_as_empty(const QString& line, app::JobOutcome& outcome) {
+    if (!line.isEmpty())
+        return false;
+    outcome.info("PDF Encription File", "File Error!! Please select a valid file");
+    return true;
+}
+
+void report_file(const platform::Progress& progress, qsizetype index, qsizetype count) {
+    progress.report(QString("File %1 of %2").arg(index + 1).arg(count), index, count);
+}
+
+} // namespace
+
+app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+    return app::guarded_run([&](app::JobOutcome& outcome) {
+        const auto count = inputs.lines.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            report_file(progress, i, count);
+            const QString& line = inputs.lines[i];
+            if (refused_as_empty(line, outcome))
+                continue;
+            const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
+            outcome.print(output);
+            auto document = read_all_pages(line);
+            if (inputs.password.isEmpty()) {
+                outcome.info("Password encryption", "Password Required");
+                continue;
+            }
+            if (inputs.confirmation != inputs.password) {
+                outcome.info("Password Error", "Password Dont Match");
+                continue;
+            }
+            write_protected(document, output, inputs.password, progress);
+            outcome.wrote(output);
+            outcome.info("PDF Encrypted",
+                         "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
+        }
+        empty_list_and_passwords(outcome);
+        outcome.completed = true;
+    });
+}
+
+namespace {
+
+// Writes the unprotected copy of one listed file; true when the line is to turn green.
+bool decrypt_line(const QString& line, const QString& password, app::JobOutcome& outcome) {
+    const QString output = app::sibling_output_path(line, "_Decrypted.pdf");
+    try {
+        auto document = platform::pdf::Document::open(line);
+        if (!document.is_encrypted())
+            return false;
+        try {
+            unlock_all_pages(document, password);
+            write_unprotected(document, output);
+            outcome.wrote(output);
+            return true;
+        } catch (const std::exception&) {
+            outcome.error("PDF Decrypt", "The Password is Incorrect! Please try again");
+        }
+    } catch (const std::exception& error) {
+        outcome.error("Error In File", QString("An error occurred: ") + error.what());
+    }
+    return false;
+}
+
+} // namespace
+
+app::JobOutcome decrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
+    app::JobOutcome outcome;
+    if (inputs.password.isEmpty()) {
+        outcome.info("Password Decryption", "Password Required");
+        empty_list_and_passwords(outcome);
+        return outcome;
+    }
+    const auto count = inputs.lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        report_file(progress, i, count);
+        const QString& line = inputs.lines[i];
+        if (refused_as_empty(line, outcome))
+            continue;
+        if (decrypt_line(line, inputs.password, outcome))
+            outcome.colour_line("listbox", static_cast<int>(i), "green");
+    }
+    outcome.clear("passwordM");
+    outcome.clear("cpasswordM");
+    outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
+    empty_list_and_passwords(outcome);
+    outcome.completed = true;
+    return outcome;
+}
+
+} // namespace protect::multiple_files
