@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -36,6 +37,10 @@ class Script {
 
     // Runs while each box is up, so a test can look at the window at that moment.
     std::function<void(const Box&)> on_box;
+
+    // Runs on the test's thread for every progress report of a long job, while the job waits
+    // for it; returning true presses the job's Cancel button.
+    std::function<bool(const QString& text, qint64 done, qint64 total)> on_progress;
 
     std::vector<Box> boxes;
     std::vector<FileDialog> file_dialogs;

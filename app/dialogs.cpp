@@ -5,8 +5,10 @@
 #include "app/last_directory.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThread>
 
 namespace app {
 
@@ -14,6 +16,12 @@ namespace {
 
 const QString pdf_dialog_title = "Select a File";
 const QString pdf_dialog_filters = "PDF Files (*.pdf);;All Files (*.*)";
+
+// Dialogs and boxes belong to the GUI thread; a long job's worker only reports progress.
+void assert_gui_thread() {
+    Q_ASSERT_X(QThread::currentThread() == QCoreApplication::instance()->thread(), "app dialogs",
+               "a dialog or box was asked for from a long job's worker thread");
+}
 
 template <typename Answer> Answer take(std::deque<Answer>& answers) {
     if (answers.empty())
@@ -24,6 +32,7 @@ template <typename Answer> Answer take(std::deque<Answer>& answers) {
 }
 
 void show_box(seam::BoxKind kind, const QString& title, const QString& message) {
+    assert_gui_thread();
     if (auto* script = seam::active_script()) {
         const seam::Box box{kind, title, message};
         script->boxes.push_back(box);
@@ -65,6 +74,7 @@ Script* active_script() {
 } // namespace seam
 
 QString ask_pdf_file() {
+    assert_gui_thread();
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
             {pdf_dialog_title, pdf_dialog_filters, last_directory, false});
@@ -74,6 +84,7 @@ QString ask_pdf_file() {
 }
 
 QStringList ask_pdf_files() {
+    assert_gui_thread();
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
             {pdf_dialog_title, pdf_dialog_filters, last_directory, true});
@@ -84,6 +95,7 @@ QStringList ask_pdf_files() {
 }
 
 QString ask_open_file(const QString& title, const QString& filters) {
+    assert_gui_thread();
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back({title, filters, QString(), false});
         return take(script->file_answers);
@@ -92,6 +104,7 @@ QString ask_open_file(const QString& title, const QString& filters) {
 }
 
 QString ask_colour() {
+    assert_gui_thread();
     if (auto* script = seam::active_script()) {
         ++script->colour_dialogs;
         return take(script->colour_answers);

@@ -30,7 +30,47 @@ Qt::Alignment alignment_of(Stick stick) {
     return Qt::AlignCenter;
 }
 
+struct Place {
+    int row = 0;
+    int column = 0;
+    Qt::Alignment alignment;
+};
+
+// Where `widget` sits in the frame's grid, through the layout that carries its padding.
+Place place_of(QGridLayout* layout, QWidget* widget) {
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayout* padded = layout->itemAt(index)->layout();
+        const int inner = padded ? padded->indexOf(widget) : -1;
+        if (inner < 0)
+            continue;
+        Place place;
+        int row_span = 0;
+        int column_span = 0;
+        layout->getItemPosition(index, &place.row, &place.column, &row_span, &column_span);
+        place.alignment = padded->itemAt(inner)->alignment();
+        return place;
+    }
+    return {};
+}
+
+// A small gap between the two, so the text of one does not touch the border of the other.
+constexpr int clearance = 4;
+
 } // namespace
+
+void keep_clear(QWidget* spanning, QWidget* later) {
+    QWidget* frame = later->parentWidget();
+    QGridLayout* layout = frame_grid(frame);
+    frame->resize(frame->sizeHint());
+    layout->activate();
+    const int overlap = spanning->geometry().right() + clearance - later->geometry().left() + 1;
+    if (overlap <= 0)
+        return;
+    const Place place = place_of(layout, later);
+    const int column = place.alignment & Qt::AlignLeft ? place.column - 1 : place.column;
+    layout->setColumnMinimumWidth(column, layout->cellRect(place.row, column).width() + overlap);
+    layout->invalidate();
+}
 
 void grid(QWidget* widget, const GridCell& cell) {
     QGridLayout* layout = frame_grid(widget->parentWidget());

@@ -21,4 +21,10 @@ struct GridCell {
 // its natural size at the frame's top left, and empty rows take no space.
 void grid(QWidget* widget, const GridCell& cell);
 
+// Widens one column of the grid just enough that `later`, placed in the same row after
+// `spanning` and reaching into its cells, no longer covers it: the column before `later`'s
+// when `later` sticks left, else `later`'s own column. Call it once both are placed; rows,
+// columns, spans and padding stay as they are.
+void keep_clear(QWidget* spanning, QWidget* later);
+
 } // namespace app

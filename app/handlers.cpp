@@ -1,5 +1,7 @@
 #include "app/handlers.h"
 
+#include "platform/progress.h"
+
 #include <QAbstractButton>
 #include <exception>
 #include <iostream>
@@ -9,6 +11,8 @@ namespace app {
 void run_handler(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const platform::Cancelled&) {
+        // The user stopped a long job and was told so; nothing more to say.
     } catch (const std::exception& error) {
         std::cerr << "Handler stopped: " << error.what() << std::endl;
     } catch (...) {

@@ -1,10 +1,211 @@
 #include "app/long_job.h"
 
+#include "app/dialog_seam.h"
+#include "app/dialogs.h"
+#include "app/frames.h"
+#include "app/job_input_block.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
 namespace app {
 
-void run_long_job(const QString&, const std::function<void(const platform::Progress&)>& work,
-                  bool) {
-    work(platform::Progress{});
+namespace {
+
+QPointer<QLabel> next_progress_line;
+
+// A job longer than this shows the progress window.
+constexpr int progress_window_delay_ms = 500;
+const QString cancel_text = "The job was cancelled.";
+
+struct Step {
+    QString text;
+    qint64 done = 0;
+    qint64 total = 0;
+};
+
+// The GUI side of one running job: takes the worker's reports, keeps the latest one, and
+// shows it in the progress window once that is up.
+class JobView : public QObject {
+  public:
+    JobView(const QString& title, bool cancellable)
+        : title_(title), cancellable_(cancellable), progress_line_(next_progress_line) {
+        next_progress_line = nullptr;
+    }
+
+    ~JobView() override { delete window_; }
+
+    // Called on the worker thread. Reports that come faster than the window takes them are
+    // folded into the latest one, so at most one delivery waits in the queue at a time.
+    void report(const QString& text, qint64 done, qint64 total) {
+        {
+            QMutexLocker lock(&mutex_);
+            latest_ = {text, done, total};
+            if (delivery_queued_)
+                return;
+            delivery_queued_ = true;
+        }
+        // A test that watches the reports sees every one of them, in order, while the
+        // worker waits for it.
+        const bool watched = seam::active_script() && seam::active_script()->on_progress;
+        QMetaObject::invokeMethod(this, &JobView::deliver,
+                                  watched ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    }
+
+    void show_window() {
+        if (progress_line_)
+            return;
+        auto* window = new QProgressDialog(root);
+        window->setWindowTitle(title_);
+        // Not modal to the toolkit (a modal one would turn the event loop on every setValue);
+        // the input block keeps the rest of the program from taking input.
+        window->setAutoClose(false);
+        window->setAutoReset(false);
+        window->setMinimumWidth(380);
+        if (cancellable_) {
+            QObject::connect(window, &QProgressDialog::canceled, this, &JobView::cancel);
+        } else {
+            window->setCancelButton(nullptr);
+            window->setWindowFlags(window->windowFlags() & ~Qt::WindowCloseButtonHint);
+        }
+        window_ = window;
+        block_.let_through(window_);
+        show_step(current_step());
+        window_->show();
+    }
+
+    void cancel() {
+        stop_ = true;
+        if (!window_)
+            return;
+        // The dialog hides itself on Cancel; it stays up until the work has stopped.
+        window_->setLabelText("Cancelling...");
+        if (auto* button = window_->findChild<QPushButton*>())
+            button->setEnabled(false);
+        window_->show();
+    }
+
+    bool cancellable() const { return cancellable_; }
+    const std::atomic_bool* stop_flag() const { return &stop_; }
+
+  private:
+    Step current_step() {
+        QMutexLocker lock(&mutex_);
+        return latest_;
+    }
+
+    void deliver() {
+        Step step;
+        {
+            QMutexLocker lock(&mutex_);
+            step = latest_;
+            delivery_queued_ = false;
+        }
+        if (progress_line_)
+            progress_line_->setText(step.text);
+        else if (!stop_)
+            show_step(step);
+        if (auto* script = seam::active_script(); script && script->on_progress)
+            if (script->on_progress(step.text, step.done, step.total) && cancellable_)
+                cancel();
+    }
+
+    void show_step(const Step& step) {
+        if (!window_ || stop_)
+            return;
+        window_->setLabelText(step.text);
+        // A step of unknown length shows a busy bar.
+        window_->setRange(0, step.total > 0 ? 1000 : 0);
+        if (step.total > 0)
+            window_->setValue(static_cast<int>(step.done * 1000 / step.total));
+    }
+
+    QString title_;
+    bool cancellable_;
+    std::atomic_bool stop_ = false;
+    QMutex mutex_;
+    Step latest_;
+    bool delivery_queued_ = false;
+    QPointer<QProgressDialog> window_;
+    QPointer<QLabel> progress_line_;
+    JobInputBlock block_;
+};
+
+bool on_gui_thread() {
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// The busy mouse for as long as the job runs.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+bool job_running = false;
+
+} // namespace
+
+void show_progress_in(QLabel* line) {
+    next_progress_line = line;
+}
+
+void run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
+                  bool cancellable) {
+    Q_ASSERT(on_gui_thread());
+    if (job_running)
+        throw std::logic_error("A long job was started while another one runs");
+    job_running = true;
+    const struct Done {
+        ~Done() { job_running = false; }
+    } done;
+
+    std::exception_ptr failure;
+    {
+        const BusyCursor busy;
+        JobView view(title, cancellable);
+        const platform::Progress progress(
+            [&view](const QString& text, qint64 step_done, qint64 total) {
+                view.report(text, step_done, total);
+            },
+            view.stop_flag());
+
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            try {
+                work(progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(progress_window_delay_ms, &view, &JobView::show_window);
+        worker->start();
+        // Boxes and dialogs stay with the handler on this thread; the worker only reports.
+        loop.exec();
+        worker->wait();
+    }
+    if (!failure)
+        return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::Cancelled&) {
+        show_info(title, cancel_text);
+        throw;
+    }
 }
 
 } // namespace app

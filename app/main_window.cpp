@@ -128,6 +128,7 @@ void build_main_window() {
     create_footer();
     last_directory.clear();
     build_tabs();
+    press_buttons_with_return(root);
     pdf_tab->setCurrentIndex(0);
 }
 

@@ -16,7 +16,9 @@ QPushButton* make_select_file_button(QWidget* frame, void (*opener)()) {
         button->setIconSize(open_image.size());
     }
     button->setFlat(true);
-    button->setStyleSheet("QPushButton { border: 0px; padding: 0px; }");
+    // A thin frame shows where the keyboard focus is; it is there unseen when it is elsewhere.
+    button->setStyleSheet("QPushButton { border: 1px solid transparent; padding: 0px; }"
+                          "QPushButton:focus { border: 1px solid black; }");
     connect_handler(button, opener);
     return button;
 }

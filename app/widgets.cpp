@@ -42,8 +42,10 @@ QPushButton* make_button(QWidget* frame, const QString& text, const QFont& font,
                          const QString& text_colour, const QString& background) {
     auto* button = new QPushButton(text, frame);
     button->setFont(font);
+    // The focused button wears a border in its text colour, which stands out on its background.
     button->setStyleSheet(QString("QPushButton { color: %1; background-color: %2; "
-                                  "border: 1px solid %2; padding: 4px 10px; }")
+                                  "border: 1px solid %2; padding: 4px 10px; }"
+                                  "QPushButton:focus { border: 2px solid %1; padding: 3px 9px; }")
                               .arg(style_colour(text_colour), style_colour(background)));
     return button;
 }
@@ -59,8 +61,17 @@ QListWidget* make_list_box(QWidget* frame, const QFont& font, int width_chars, i
     return list;
 }
 
+void press_buttons_with_return(QWidget* window) {
+    for (auto* button : window->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
 QLabel* make_page_count_label(QWidget* frame, const QString& initial_text) {
     return make_label(frame, initial_text, subheadfont, "blue");
+}
+
+void reserve_page_count_room(QLabel* label, const QString& appended) {
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("00000" + appended));
 }
 
 void show_page_count(QLabel* label, int page_count, const QString& appended) {

@@ -1,6 +1,7 @@
 #include "cli/run.h"
+#include "platform/page_reader_child.h"
 
 int main(int argc, char** argv) {
-    // Start-up that every program of the project runs before anything else belongs here.
+    platform::page_reader::serve_if_asked(argc, argv);
     return cli::run(argc, argv);
 }

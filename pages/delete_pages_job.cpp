@@ -39,7 +39,7 @@ app::JobOutcome delete_pages(const DeleteInputs& inputs, const platform::Progres
                                     {range_bound(inputs.set3_from), range_bound(inputs.set3_to)}};
         progress.stop_if_asked();
         try {
-            write_kept_pages(document, ranges, output);
+            write_kept_pages(document, ranges, output, progress);
             outcome.wrote(output);
             outcome.info("Delete Pages",
                          "Success!! Selected Page(s) Deleted. File saved as:" + output);

@@ -14,12 +14,12 @@ namespace {
 
 // The annotations of `pages`, all in one array, with how many each page gave. Entries that are
 // no annotation dictionary are left out, as qpdf would skip them.
-QPDFObjectHandle annotations_of(const std::vector<QPDFPageObjectHelper>& pages,
-                                std::vector<size_t>& counts) {
+QPDFObjectHandle annotations_of(const std::vector<Landing>& landed, std::vector<size_t>& counts) {
     auto all = QPDFObjectHandle::newArray();
-    for (auto page : pages) {
+    for (const auto& landing : landed) {
         size_t count = 0;
-        auto annotations = page.getObjectHandle().getKey("/Annots");
+        auto page = landing.source_page;
+        auto annotations = page.getKey("/Annots");
         if (annotations.isArray())
             for (auto& annotation : annotations.aitems())
                 if (annotation.isDictionary()) {
@@ -57,28 +57,33 @@ FormPageAppender::FormPageAppender(platform::pdf::Document& target)
     target_form_.getFormFields();
 }
 
-void FormPageAppender::append(platform::pdf::Document& source,
-                              const std::vector<QPDFPageObjectHelper>& pages) {
+std::vector<Landing> FormPageAppender::append(platform::pdf::Document& source,
+                                              const std::vector<QPDFPageObjectHelper>& pages) {
     const auto first_copy = static_cast<size_t>(target_.page_count());
     platform::pdf::append_pages(target_, pages);
+    const auto copies = target_.pages();
+    std::vector<Landing> landed;
+    landed.reserve(pages.size());
+    for (size_t i = 0; i < pages.size(); ++i)
+        landed.push_back({pages[i].getObjectHandle(), copies[first_copy + i].getObjectHandle()});
     QPDFAcroFormDocumentHelper source_form(source.qpdf());
     if (!source_form.hasAcroForm())
-        return;
+        return landed;
     try {
-        carry_fields(source, source_form, pages, first_copy);
+        carry_fields(source, source_form, landed);
     } catch (const std::exception& error) {
         throw platform::pdf::PdfError(error.what());
     }
+    return landed;
 }
 
 void FormPageAppender::carry_fields(platform::pdf::Document& source,
                                     QPDFAcroFormDocumentHelper& source_form,
-                                    const std::vector<QPDFPageObjectHelper>& pages,
-                                    size_t first_copy) {
+                                    const std::vector<Landing>& landed) {
     // qpdf copies a field once per transformation: transforming the annotations of all the
     // pages together keeps a field with widgets on several pages one field.
     std::vector<size_t> counts;
-    auto annotations = annotations_of(pages, counts);
+    auto annotations = annotations_of(landed, counts);
     std::vector<QPDFObjectHandle> copied;
     std::vector<QPDFObjectHandle> fields;
     std::set<QPDFObjGen> unused;
@@ -87,10 +92,9 @@ void FormPageAppender::carry_fields(platform::pdf::Document& source,
     // Each page's share of the copies is found by counting: a skipped annotation would shift it.
     if (copied.size() != static_cast<size_t>(annotations.getArrayNItems()))
         throw std::runtime_error("Could not copy the annotations of the pages");
-    auto copies = target_.pages();
     std::set<QPDFObjGen> placed;
     auto next = copied.begin();
-    for (size_t i = 0; i < pages.size(); ++i) {
+    for (size_t i = 0; i < landed.size(); ++i) {
         if (counts[i] == 0)
             continue;
         const std::vector<QPDFObjectHandle> own(next,
@@ -98,8 +102,8 @@ void FormPageAppender::carry_fields(platform::pdf::Document& source,
         next += static_cast<std::ptrdiff_t>(counts[i]);
         for (const auto& annotation : own)
             placed.insert(annotation.getObjGen());
-        copies[first_copy + i].getObjectHandle().replaceKey("/Annots",
-                                                            QPDFObjectHandle::newArray(own));
+        auto copy = landed[i].output_page;
+        copy.replaceKey("/Annots", QPDFObjectHandle::newArray(own));
     }
     std::vector<QPDFObjectHandle> shown;
     std::set<QPDFObjGen> seen;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pages/destination_translator.h"
 #include "platform/pdf_document.h"
 
-#include <cstddef>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <vector>
 
@@ -18,12 +18,13 @@ class FormPageAppender {
     // own widgets, and the fields behind them join the target's form; a field whose fully
     // qualified name the target already holds is renamed, so both fields keep their values.
     // A field keeps only its widgets on `pages`; one with none there stays behind.
-    // Throws platform::pdf::PdfError.
-    void append(platform::pdf::Document& source, const std::vector<QPDFPageObjectHelper>& pages);
+    // Returns each page with its copy. Throws platform::pdf::PdfError.
+    std::vector<Landing> append(platform::pdf::Document& source,
+                                const std::vector<QPDFPageObjectHelper>& pages);
 
   private:
     void carry_fields(platform::pdf::Document& source, QPDFAcroFormDocumentHelper& source_form,
-                      const std::vector<QPDFPageObjectHelper>& pages, size_t first_copy);
+                      const std::vector<Landing>& landed);
 
     platform::pdf::Document& target_;
     QPDFAcroFormDocumentHelper target_form_;

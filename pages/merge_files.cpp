@@ -1,7 +1,7 @@
 #include "pages/merge_files.h"
 
 #include "pages/form_page_appender.h"
-#include "pages/merged_outline.h"
+#include "pages/kept_document.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_writer.h"
 
@@ -18,19 +18,25 @@ QString merged_file_path(const QString& first_listed) {
     return parent + "MergedFile.pdf";
 }
 
-void merge_files(const QStringList& inputs, const QString& output) {
+void merge_files(const QStringList& inputs, const QString& output,
+                 const platform::Progress& progress) {
     using platform::pdf::Document;
     // Copied pages refer to their sources until the write: keep every source alive until then.
     std::vector<Document> sources;
     sources.reserve(static_cast<size_t>(inputs.size()));
     auto merged = Document::empty();
     FormPageAppender appender(merged);
+    KeptDocument kept(merged.qpdf());
     for (const auto& path : inputs) {
+        const auto number = static_cast<qint64>(sources.size()) + 1;
+        progress.report("Merging file " + platform::counted(number) + " of " +
+                            platform::counted(inputs.size()),
+                        number - 1, inputs.size());
         auto& source = sources.emplace_back(Document::open(path));
-        appender.append(source, source.pages());
-        append_outline(merged, source);
+        kept.carry(source.qpdf(), appender.append(source, source.pages()));
     }
-    platform::pdf::write(merged, output);
+    kept.finish();
+    platform::pdf::write(merged, output, {}, progress);
 }
 
 } // namespace pages

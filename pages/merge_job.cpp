@@ -16,7 +16,7 @@ app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Pr
     const QString output = inputs.output.isEmpty() ? merged_file_path(first) : inputs.output;
     try {
         progress.stop_if_asked();
-        merge_files(inputs.lines, output);
+        merge_files(inputs.lines, output, progress);
         outcome.wrote(output);
         outcome.info("PDF Merging", "Sucess!! Files Merged successfully and saved in same folder "
                                     "with name as -\"MergedFile\"");

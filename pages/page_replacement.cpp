@@ -1,5 +1,6 @@
 #include "pages/page_replacement.h"
 
+#include "pages/kept_document.h"
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
@@ -59,16 +60,6 @@ void swap_in(QPDF& base, const Swap& swap) {
     base.swapObjects(copy.getObjGen(), base_object.getObjGen());
 }
 
-// Annotations copied with a page still name the copy's old object as their page.
-void point_annotations_at(QPDFObjectHandle page) {
-    auto annotations = page.getKey("/Annots");
-    if (!annotations.isArray())
-        return;
-    for (auto& annotation : annotations.aitems())
-        if (annotation.isDictionary() && annotation.hasKey("/P"))
-            annotation.replaceKey("/P", page);
-}
-
 } // namespace
 
 void write_untouched_copy(const QString& base, const QString& copy_path) {
@@ -109,18 +100,24 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
 
     QPDFAcroFormDocumentHelper replacement_form(replacement_pdf);
     const bool carries_form = replacement_form.hasAcroForm();
+    std::vector<Landing> landed;
     for (const auto& swap : swaps) {
         auto page = swap.base_page.getObjectHandle();
         if (carries_form)
             base_form.fixCopiedAnnotations(page, swap.replacement_page.getObjectHandle(),
                                            replacement_form);
-        point_annotations_at(page);
+        landed.push_back({swap.replacement_page.getObjectHandle(), page});
     }
+    // Copied annotations still name the copies' old objects as their pages and targets.
+    carry_inserted_pages(base_pdf, replacement_pdf, landed);
 }
 
-void write_in_place(platform::pdf::Document& base, const QString& path) {
-    platform::pdf::write(base, path,
-                         [](QPDFWriter& writer) { writer.setPreserveEncryption(true); });
+void write_in_place(platform::pdf::Document& base, const QString& path,
+                    const platform::Progress& progress) {
+    progress.stop_if_asked();
+    platform::pdf::write(
+        base, path, [](QPDFWriter& writer) { writer.setPreserveEncryption(true); },
+        progress.without_stop());
 }
 
 } // namespace pages

@@ -46,6 +46,7 @@ void build(QWidget* frame) {
     label_at(frame, "Base File:", 3, 0, 10, 10);
     repfilename = entry_at(frame, app::smallfont, 80, 3, 1, 5);
     totalpages = app::make_page_count_label(frame, "");
+    app::reserve_page_count_room(totalpages);
     app::grid(totalpages, {.row = 3, .column = 6});
     label_at(frame, "Replace Pages:", 4, 0, 10, 0);
     repl_start_page = entry_at(frame, app::textfont, 10, 4, 1);
@@ -54,6 +55,7 @@ void build(QWidget* frame) {
     label_at(frame, "Replace From File:", 5, 0, 10, 10);
     rep_from_filename = entry_at(frame, app::smallfont, 80, 5, 1, 6);
     totalfrompages = app::make_page_count_label(frame, "");
+    app::reserve_page_count_room(totalfrompages);
     app::grid(totalfrompages, {.row = 5, .column = 6});
     label_at(frame, "From Pages:", 6, 0, 10, 0);
     repl_from_page = entry_at(frame, app::textfont, 10, 6, 1);

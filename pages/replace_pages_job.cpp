@@ -71,7 +71,7 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
         apply_replacement(base, replacement,
                           replacement_mapping(numbers, base_count, replacement_count));
         progress.stop_if_asked();
-        write_in_place(base, inputs.base);
+        write_in_place(base, inputs.base, progress);
         outcome.wrote(inputs.base);
         outcome.info("Replace Pages",
                      "Success!! Selected Page(s) Replace. File saved as:" + inputs.base);

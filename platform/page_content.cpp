@@ -111,9 +111,12 @@ class Collector final : public OutputDev {
                   CharCode, int, const Unicode* u, int uLen) override {
         if (uLen <= 0 || is_blank(u, uLen))
             return;
-        double bx, by, ax, ay, m11, m12, m21, m22;
+        double bx, by, ax, ay, m11, m12, m21, m22, sx, sy;
+        // The advance includes the character spacing, which is white after the glyph and
+        // can be many times its width; the box is the glyph's own.
+        state->textTransformDelta(state->getCharSpace() * state->getHorizScaling(), 0, &sx, &sy);
         state->transform(x, y, &bx, &by);
-        state->transformDelta(dx, dy, &ax, &ay);
+        state->transformDelta(dx - sx, dy - sy, &ax, &ay);
         state->getFontTransMat(&m11, &m12, &m21, &m22);
         const double size = std::hypot(m21, m22);
         if (size <= 0)
@@ -129,7 +132,8 @@ class Collector final : public OutputDev {
                     *std::max_element(xs, xs + 4),
                     *std::max_element(ys, ys + 4),
                     size,
-                    rotation(m11, m12)};
+                    rotation(m11, m12),
+                    spacing(state, sx, sy)};
         const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
         ClipBox clip;
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
@@ -151,6 +155,12 @@ class Collector final : public OutputDev {
     void eoFill(GfxState* state) override { filled(state); }
 
   private:
+    static double spacing(GfxState* state, double sx, double sy) {
+        double x, y;
+        state->transformDelta(sx, sy, &x, &y);
+        return std::copysign(std::hypot(x, y), state->getCharSpace());
+    }
+
     static int rotation(double m11, double m12) {
         if (std::abs(m11) >= std::abs(m12))
             return m11 > 0 ? 0 : 2;

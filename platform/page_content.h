@@ -15,7 +15,8 @@ struct Glyph {
     std::string text; // UTF-8
     double x0, top, x1, bottom;
     double font_size;
-    int rotation; // quarter turns of the baseline, clockwise as the reader sees it: 0 upright
+    int rotation;       // quarter turns of the baseline, clockwise as the reader sees it: 0 upright
+    double spacing = 0; // white the character spacing sets after the glyph, in points
 };
 
 // An axis-parallel ruling: horizontal when y0 == y1, vertical when x0 == x1.

@@ -3,6 +3,7 @@
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <qpdf/Pipeline.hh>
@@ -37,14 +38,22 @@ std::string random_owner_password() {
     return password;
 }
 
+void report_writing(QPDFWriter& writer, const QString& path, const Progress& progress) {
+    const QString text = "Writing " + QFileInfo(path).fileName();
+    progress.report(text, 0, 100);
+    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>(
+        [&progress, text](int percent) { progress.report(text, percent, 100); }));
+}
+
 void write_with(Document& document, const QString& path,
-                const std::function<void(QPDFWriter&)>& configure) {
+                const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
     QPDF& qpdf = document.qpdf();
     save_atomically(path, [&](QIODevice& out) {
         DevicePipeline pipeline(out);
         try {
             QPDFWriter writer(qpdf);
             writer.setOutputPipeline(&pipeline);
+            report_writing(writer, path, progress);
             configure(writer);
             writer.write();
         } catch (const PdfError&) {
@@ -58,20 +67,27 @@ void write_with(Document& document, const QString& path,
 } // namespace
 
 void write(Document& document, const QString& path,
-           const std::function<void(QPDFWriter&)>& configure) {
-    write_with(document, path, [&](QPDFWriter& writer) {
-        writer.setPreserveEncryption(false);
-        if (configure)
-            configure(writer);
-    });
+           const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
+    write_with(
+        document, path,
+        [&](QPDFWriter& writer) {
+            writer.setPreserveEncryption(false);
+            if (configure)
+                configure(writer);
+        },
+        progress);
 }
 
-void write_encrypted(Document& document, const QString& path, const std::string& user_password) {
+void write_encrypted(Document& document, const QString& path, const std::string& user_password,
+                     const Progress& progress) {
     const std::string owner_password = random_owner_password();
-    write_with(document, path, [&](QPDFWriter& writer) {
-        writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true, true,
-                                         true, true, true, true, qpdf_r3p_full, true);
-    });
+    write_with(
+        document, path,
+        [&](QPDFWriter& writer) {
+            writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true,
+                                             true, true, true, true, true, qpdf_r3p_full, true);
+        },
+        progress);
 }
 
 } // namespace platform::pdf

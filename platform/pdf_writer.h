@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 
 #include <QString>
 #include <functional>
@@ -11,12 +12,14 @@ class QPDFWriter;
 namespace platform::pdf {
 
 // Writes `document` to `path` atomically, without encryption. `configure` may set further
-// writer options (compression, object streams) before the write starts.
+// writer options (compression, object streams) before the write starts. `progress` hears
+// "Writing NAME" with the percentage written; a stop leaves no file at `path`.
 void write(Document& document, const QString& path,
-           const std::function<void(QPDFWriter&)>& configure = {});
+           const std::function<void(QPDFWriter&)>& configure = {}, const Progress& progress = {});
 
 // Writes `document` protected with AES-256 (R6): `user_password` opens it; the owner password
 // is a fresh random one, never empty. Every permission is granted to the user.
-void write_encrypted(Document& document, const QString& path, const std::string& user_password);
+void write_encrypted(Document& document, const QString& path, const std::string& user_password,
+                     const Progress& progress = {});
 
 } // namespace platform::pdf

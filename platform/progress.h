@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -35,9 +36,28 @@ class Progress {
             throw Cancelled{};
     }
 
+    // The same progress with `step` as a first line over every text ("File 3 of 6: ...").
+    Progress within(const QString& step) const {
+        if (!report_)
+            return Progress({}, stop_);
+        return Progress(
+            [report = report_, step](const QString& text, qint64 done, qint64 total) {
+                report(step + "\n" + text, done, total);
+            },
+            stop_);
+    }
+
+    // The same reports, without stops: for a stretch that must not be left half done.
+    Progress without_stop() const { return Progress(report_, nullptr); }
+
   private:
     Report report_;
     const std::atomic_bool* stop_ = nullptr;
 };
+
+// A count as the reports show it, with thousands separators: "2,000".
+inline QString counted(qint64 count) {
+    return QLocale(QLocale::English).toString(count);
+}
 
 } // namespace platform

@@ -4,8 +4,56 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace platform::workbook {
+
+namespace {
+
+// The character a reference such as "amp", "#38" or "#x26" stands for; -1 when it is none.
+long long referenced_character(std::string_view name) {
+    static const std::pair<std::string_view, char> named[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+    for (const auto& [entity, character] : named)
+        if (name == entity)
+            return character;
+    if (name.size() < 2 || name.front() != '#')
+        return -1;
+    const bool hex = name[1] == 'x';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    unsigned code = 0;
+    const auto end = digits.data() + digits.size();
+    const auto parsed = std::from_chars(digits.data(), end, code, hex ? 16 : 10);
+    if (digits.empty() || parsed.ptr != end || parsed.ec != std::errc() || code > 0x10FFFF)
+        return -1;
+    return code;
+}
+
+} // namespace
+
+QString decoded_text(const char* raw) {
+    const std::string_view text(raw);
+    QString decoded;
+    std::size_t done = 0;
+    for (std::size_t at = text.find('&'); at != std::string_view::npos;
+         at = text.find('&', at + 1)) {
+        const std::size_t end = text.find(';', at);
+        if (end == std::string_view::npos)
+            break;
+        const long long code = referenced_character(text.substr(at + 1, end - at - 1));
+        if (code < 0)
+            continue;
+        decoded += QString::fromUtf8(text.data() + done, static_cast<qsizetype>(at - done));
+        const char32_t character = static_cast<char32_t>(code);
+        decoded += QString::fromUcs4(&character, 1);
+        done = end + 1;
+        at = end;
+    }
+    decoded += QString::fromUtf8(text.data() + done, static_cast<qsizetype>(text.size() - done));
+    return decoded;
+}
 
 QString number_text(double value) {
     char text[400];

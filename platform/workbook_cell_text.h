@@ -6,6 +6,10 @@
 // How a cell's stored value reads as the text a user sees typed in it.
 namespace platform::workbook {
 
+// XML text whose references are still undecoded (&amp;, &#38;, &#x26;), decoded. A reference
+// to NUL stays in the text as a null character; a malformed reference is kept as it stands.
+QString decoded_text(const char* raw);
+
 // A whole number without a decimal part ("1234", not "1234.0"); any other number in its
 // shortest form that reads back to the same value.
 QString number_text(double value);

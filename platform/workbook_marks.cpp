@@ -12,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::workbook {
 
@@ -33,7 +35,8 @@ void set_attribute(pugi::xml_node node, const char* name, const std::string& val
 
 std::string serialised(const pugi::xml_document& document) {
     std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    document.save(out, "",
+                  pugi::format_raw | pugi::format_no_declaration | pugi::format_no_escapes);
     return out.str();
 }
 
@@ -44,7 +47,9 @@ int element_count(const pugi::xml_node& parent, const char* name) {
     return count;
 }
 
-// The cell formats of the styles part, grown by clones that differ only in their fill.
+// The cell formats of the styles part, grown by clones that differ only in their fill. Formats
+// are found by index and by their printed form through tables made once, so marking rows of
+// many different styles stays linear.
 class CellFormats {
   public:
     explicit CellFormats(pugi::xml_node style_sheet)
@@ -52,45 +57,48 @@ class CellFormats {
         if (!fills_ || !formats_)
             throw WorkbookError("Damaged workbook: its styles part has no fills or cell formats");
         fill_count_ = element_count(fills_, "fill");
-        format_count_ = element_count(formats_, "xf");
+        for (pugi::xml_node node : formats_.children())
+            if (is(node, "xf"))
+                formats_by_index_.push_back(node);
     }
 
-    // The format that is `original` with the mark's fill, made once per pair.
     // The format that is `original` with the mark's fill: one already in the part (a mark of
     // an earlier run) or a clone made once per pair, so marking again does not grow the part.
     int marked(int original, Mark mark) {
         const auto key = std::pair(original, mark);
         if (const auto found = clones_.find(key); found != clones_.end())
             return found->second;
+        index_printed_formats();
         pugi::xml_node clone = formats_.append_copy(format(original));
         set_attribute(clone, "fillId", std::to_string(fill_id(mark)));
         set_attribute(clone, "applyFill", "1");
-        const std::string wanted = printed(clone);
-        int index = 0;
-        for (pugi::xml_node node : formats_.children()) {
-            if (node == clone)
-                break;
-            if (!is(node, "xf"))
-                continue;
-            if (printed(node) == wanted) {
-                formats_.remove_child(clone);
-                return clones_[key] = index;
-            }
-            ++index;
+        std::string wanted = printed(clone);
+        if (const auto same = formats_by_print_.find(wanted); same != formats_by_print_.end()) {
+            formats_.remove_child(clone);
+            return clones_[key] = same->second;
         }
-        set_attribute(formats_, "count", std::to_string(++format_count_));
-        return clones_[key] = format_count_ - 1;
+        const int index = static_cast<int>(formats_by_index_.size());
+        formats_by_index_.push_back(clone);
+        formats_by_print_.emplace(std::move(wanted), index);
+        set_attribute(formats_, "count", std::to_string(index + 1));
+        return clones_[key] = index;
     }
 
   private:
+    // A style index past the formats reads as the first format, as a reader shows it.
     pugi::xml_node format(int index) const {
-        int at = 0;
-        for (pugi::xml_node node : formats_.children())
-            if (is(node, "xf") && at++ == index)
-                return node;
-        if (const pugi::xml_node first = child(formats_, "xf"))
-            return first;
-        throw WorkbookError("Damaged workbook: its styles part has no cell format");
+        if (formats_by_index_.empty())
+            throw WorkbookError("Damaged workbook: its styles part has no cell format");
+        if (index >= 0 && index < static_cast<int>(formats_by_index_.size()))
+            return formats_by_index_[static_cast<std::size_t>(index)];
+        return formats_by_index_.front();
+    }
+
+    void index_printed_formats() {
+        if (!formats_by_print_.empty())
+            return;
+        for (std::size_t i = 0; i < formats_by_index_.size(); ++i)
+            formats_by_print_.emplace(printed(formats_by_index_[i]), static_cast<int>(i));
     }
 
     static std::string printed(const pugi::xml_node& node) {
@@ -134,7 +142,8 @@ class CellFormats {
     pugi::xml_node fills_;
     pugi::xml_node formats_;
     int fill_count_ = 0;
-    int format_count_ = 0;
+    std::vector<pugi::xml_node> formats_by_index_;
+    std::unordered_map<std::string, int> formats_by_print_; // the first format of each print
     std::array<std::optional<int>, 2> fill_ids_;
     std::map<std::pair<int, Mark>, int> clones_;
 };
@@ -280,8 +289,10 @@ WorkbookMarks WorkbookMarks::load(Package package, const QString& path) {
                   .cells = {},
                   .formats = {},
                   .marked = false});
-    parse_part(state->sheet, state->package.part(state->sheet_part), state->sheet_part);
-    parse_part(state->styles, state->package.part(state->styles_part), state->styles_part);
+    // Texts stay as written, references included, so that they are written back unchanged.
+    parse_part_undecoded(state->sheet, state->package.part(state->sheet_part), state->sheet_part);
+    parse_part_undecoded(state->styles, state->package.part(state->styles_part),
+                         state->styles_part);
     state->cells.emplace(child(state->sheet, "worksheet"));
     state->formats.emplace(child(state->styles, "styleSheet"));
     return WorkbookMarks(std::move(state));

@@ -6,6 +6,7 @@
 #include "platform/workbook_structure.h"
 #include "platform/workbook_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -23,9 +24,9 @@ QString string_item_text(const pugi::xml_node& item) {
     QString text;
     for (pugi::xml_node part : item.children()) {
         if (is(part, "t"))
-            text += QString::fromUtf8(part.text().get());
+            text += decoded_text(part.text().get());
         else if (is(part, "r"))
-            text += QString::fromUtf8(child(part, "t").text().get());
+            text += decoded_text(child(part, "t").text().get());
     }
     return text;
 }
@@ -35,8 +36,8 @@ std::vector<QString> read_shared_strings(const Package& package, const Structure
     if (structure.shared_strings_part.empty() || !package.has_part(structure.shared_strings_part))
         return strings;
     pugi::xml_document document;
-    parse_part(document, package.part(structure.shared_strings_part),
-               structure.shared_strings_part);
+    parse_part_undecoded(document, package.part(structure.shared_strings_part),
+                         structure.shared_strings_part);
     for (pugi::xml_node item : child(document, "sst").children())
         if (is(item, "si"))
             strings.push_back(string_item_text(item));
@@ -81,9 +82,9 @@ struct CellReading {
         if (type == "b")
             return std::strcmp(value, "1") == 0 ? "TRUE" : "FALSE";
         if (type == "d")
-            return QString::fromUtf8(value).left(10);
+            return decoded_text(value).left(10);
         if (type == "str" || type == "e" || *value == '\0')
-            return QString::fromUtf8(value);
+            return decoded_text(value);
         return number(cell, value);
     }
 
@@ -91,13 +92,31 @@ struct CellReading {
         double number = 0;
         const char* end = value + std::strlen(value);
         if (std::from_chars(value, end, number).ptr != end)
-            return QString::fromUtf8(value);
+            return decoded_text(value);
         const auto style = cell.attribute("s").as_uint(0);
         if (style < date_styles.size() && date_styles[style])
             return serial_date_text(number, date1904);
         return number_text(number);
     }
 };
+
+bool left_of(const Cell& cell, std::size_t column) {
+    return cell.column < column;
+}
+
+// Cells normally come left to right; a cell stated again or out of order replaces or joins in
+// its place.
+void set_cell(std::vector<Cell>& cells, std::size_t column, const QString& text) {
+    if (cells.empty() || cells.back().column < column) {
+        cells.push_back({column, text});
+        return;
+    }
+    const auto at = std::lower_bound(cells.begin(), cells.end(), column, left_of);
+    if (at != cells.end() && at->column == column)
+        at->text = text;
+    else
+        cells.insert(at, {column, text});
+}
 
 Row read_row(const pugi::xml_node& row, int sheet_row, const CellReading& reading) {
     Row read{.sheet_row = sheet_row, .cells = {}};
@@ -110,14 +129,17 @@ Row read_row(const pugi::xml_node& row, int sheet_row, const CellReading& readin
         const QString text = reading.text(cell);
         if (text.isEmpty())
             continue;
-        if (read.cells.size() < static_cast<std::size_t>(column))
-            read.cells.resize(column);
-        read.cells[column - 1] = text;
+        set_cell(read.cells, static_cast<std::size_t>(column - 1), text);
     }
     return read;
 }
 
 } // namespace
+
+QString Row::text(std::size_t column) const {
+    const auto at = std::lower_bound(cells.begin(), cells.end(), column, left_of);
+    return at != cells.end() && at->column == column ? at->text : QString();
+}
 
 Sheet read_first_sheet(const QString& path) {
     return read_first_sheet(Package::open(path));
@@ -131,11 +153,14 @@ Sheet read_first_sheet(const Package& package) {
 
     const std::string& part = structure.sheet_parts.front();
     pugi::xml_document document;
-    parse_part(document, package.part(part), part);
+    parse_part_undecoded(document, package.part(part), part);
+    const pugi::xml_node worksheet = child(document, "worksheet");
+    if (!worksheet && child(document, "chartsheet"))
+        throw WorkbookError("The first sheet is a chart sheet: it holds no cells");
     Sheet sheet;
     int sheet_row = 0;
     int row_count = 0;
-    for (pugi::xml_node row : child(child(document, "worksheet"), "sheetData").children()) {
+    for (pugi::xml_node row : child(worksheet, "sheetData").children()) {
         if (!is(row, "row"))
             continue;
         if (++row_count > max_sheet_rows)
@@ -147,7 +172,7 @@ Sheet read_first_sheet(const Package& package) {
         Row read = read_row(row, sheet_row, reading);
         if (read.cells.empty())
             continue;
-        sheet.column_count = std::max(sheet.column_count, read.cells.size());
+        sheet.column_count = std::max(sheet.column_count, read.width());
         sheet.rows.push_back(std::move(read));
     }
     return sheet;

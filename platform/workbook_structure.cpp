@@ -42,14 +42,25 @@ std::string workbook_part(const Package& package) {
     throw WorkbookError("File is not a workbook: it has no workbook part");
 }
 
+void parse_with(pugi::xml_document& document, const std::string& bytes, const std::string& name,
+                unsigned options) {
+    const auto result = document.load_buffer(bytes.data(), bytes.size(), options);
+    if (!result)
+        throw WorkbookError("Damaged workbook part " + name + ": " + result.description());
+}
+
+constexpr unsigned as_written =
+    pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata;
+
 } // namespace
 
 void parse_part(pugi::xml_document& document, const std::string& bytes, const std::string& name) {
-    const auto result =
-        document.load_buffer(bytes.data(), bytes.size(),
-                             pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata);
-    if (!result)
-        throw WorkbookError("Damaged workbook part " + name + ": " + result.description());
+    parse_with(document, bytes, name, as_written);
+}
+
+void parse_part_undecoded(pugi::xml_document& document, const std::string& bytes,
+                          const std::string& name) {
+    parse_with(document, bytes, name, as_written & ~pugi::parse_escapes);
 }
 
 Structure read_structure(const Package& package) {

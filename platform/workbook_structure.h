@@ -24,5 +24,9 @@ Structure read_structure(const Package& package);
 // Parses a part, keeping its declaration and every whitespace text, so that it is written back
 // as it was; throws WorkbookError when it is not well-formed XML.
 void parse_part(pugi::xml_document& document, const std::string& bytes, const std::string& name);
+// The same, but the texts keep their character and entity references undecoded, for
+// `decoded_text`: decoded in place, a reference to NUL would cut its text short.
+void parse_part_undecoded(pugi::xml_document& document, const std::string& bytes,
+                          const std::string& name);
 
 } // namespace platform::workbook

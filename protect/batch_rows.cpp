@@ -17,10 +17,6 @@ using platform::workbook::Mark;
 
 namespace {
 
-QString cell_text(const platform::workbook::Row& row, std::size_t column) {
-    return column < row.cells.size() ? row.cells[column] : QString();
-}
-
 void report_failure(const QString& file_name, const QString& reason) {
     std::cout << "Failed to encrypt " << file_name.toStdString() << ": " << reason.toStdString()
               << std::endl;
@@ -32,6 +28,8 @@ void report_failure(const QString& file_name, const QString& reason) {
 QString encrypt_one(const QString& source, const QString& output, const QString& password) {
     if (password.isEmpty())
         return "Password Required";
+    if (password.contains(QChar(0)))
+        return "the password holds a null character";
     const QString original = QFileInfo(source).canonicalFilePath();
     if (!original.isEmpty() && original == QFileInfo(output).canonicalFilePath())
         return "the output would replace its source";
@@ -101,7 +99,8 @@ void report_row(RowOutcome& outcome, platform::workbook::WorkbookMarks& marks,
 BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                                  const QString& workbook_path,
                                  const std::function<QString()>& output_folder,
-                                 platform::workbook::WorkbookMarks& marks) {
+                                 platform::workbook::WorkbookMarks& marks,
+                                 const platform::Progress& progress) {
     // Files are encrypted on every core, while marks, counts and printed lines follow the rows in
     // sheet order, each after its file is complete. Rows naming the same output run one after
     // the other, so the later row's file is the one that stays, as in a row-by-row run.
@@ -113,9 +112,14 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
         in_flight.pop_front();
     };
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
+    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
+        const auto done = static_cast<qint64>(k) - 1;
+        progress.report("Encrypting row " + platform::counted(done + 1) + " of " +
+                            platform::counted(row_count),
+                        done, row_count);
         const auto& row = sheet.rows[k];
-        const QString name = cell_text(row, 0);
+        const QString name = row.text(0);
         RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
         const QString refusal = name_refusal(name);
@@ -130,9 +134,9 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                 return earlier.output == outcome.output;
             }))
                 report_front();
-            outcome.failure = std::async(std::launch::async, encrypt_one, source, outcome.output,
-                                         cell_text(row, 1))
-                                  .share();
+            outcome.failure =
+                std::async(std::launch::async, encrypt_one, source, outcome.output, row.text(1))
+                    .share();
         }
         in_flight.push_back(std::move(outcome));
         while (in_flight.size() > in_flight_limit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/progress.h"
 #include "platform/workbook_marks.h"
 #include "platform/workbook_reader.h"
 
@@ -22,10 +23,12 @@ QString name_refusal(const QString& name);
 // encrypted with the second cell as user password into `output_folder()` (asked anew for each
 // row), and column A of the row's sheet row is marked green, or red when the file is missing,
 // refused or fails; a failure other than a missing file prints "Failed to encrypt NAME: why".
+// `progress` hears "Encrypting row 120 of 500"; after a stop the files under way are finished.
 BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                                  const QString& workbook_path,
                                  const std::function<QString()>& output_folder,
-                                 platform::workbook::WorkbookMarks& marks);
+                                 platform::workbook::WorkbookMarks& marks,
+                                 const platform::Progress& progress = {});
 
 // "Encryption completed:", then the two counts, one line each.
 QString batch_summary(const BatchCounts& counts);

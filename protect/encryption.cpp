@@ -11,8 +11,8 @@ platform::pdf::Document read_all_pages(const QString& path) {
 }
 
 void write_protected(platform::pdf::Document& document, const QString& output,
-                     const QString& password) {
-    platform::pdf::write_encrypted(document, output, password.toStdString());
+                     const QString& password, const platform::Progress& progress) {
+    platform::pdf::write_encrypted(document, output, password.toStdString(), progress);
 }
 
 void unlock_all_pages(platform::pdf::Document& document, const QString& password) {
@@ -20,8 +20,9 @@ void unlock_all_pages(platform::pdf::Document& document, const QString& password
     document.pages();
 }
 
-void write_unprotected(platform::pdf::Document& document, const QString& output) {
-    platform::pdf::write(document, output);
+void write_unprotected(platform::pdf::Document& document, const QString& output,
+                       const platform::Progress& progress) {
+    platform::pdf::write(document, output, {}, progress);
 }
 
 } // namespace protect

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 
 #include <QString>
 
@@ -13,12 +14,13 @@ namespace protect {
 platform::pdf::Document read_all_pages(const QString& path);
 
 void write_protected(platform::pdf::Document& document, const QString& output,
-                     const QString& password);
+                     const QString& password, const platform::Progress& progress = {});
 
 // Opens an encrypted document with `password` and fetches its pages; throws
 // platform::pdf::WrongPassword when the password is refused.
 void unlock_all_pages(platform::pdf::Document& document, const QString& password);
 
-void write_unprotected(platform::pdf::Document& document, const QString& output);
+void write_unprotected(platform::pdf::Document& document, const QString& output,
+                       const platform::Progress& progress = {});
 
 } // namespace protect

@@ -33,7 +33,8 @@ void report_file(const platform::Progress& progress, qsizetype index, qsizetype 
 namespace {
 
 // One line: every line shows a box, which holds the run until it is dismissed.
-void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome& outcome) {
+void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome& outcome,
+                  const platform::Progress& progress) {
     if (refused_as_empty(line, outcome))
         return;
     const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
@@ -47,7 +48,7 @@ void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome
         outcome.info("Password Error", "Password Dont Match");
         return;
     }
-    write_protected(document, output, inputs.password);
+    write_protected(document, output, inputs.password, progress);
     outcome.wrote(output);
     outcome.info("PDF Encrypted",
                  "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
@@ -59,7 +60,7 @@ app::JobOutcome encrypt_files_from(const ListInputs& inputs, qsizetype index,
     return app::guarded_run([&](app::JobOutcome& outcome) {
         if (index < inputs.lines.size()) {
             report_file(progress, index, inputs.lines.size());
-            encrypt_line(inputs, inputs.lines[index], outcome);
+            encrypt_line(inputs, inputs.lines[index], outcome, progress);
             outcome.then = [inputs, index](const platform::Progress& rest) {
                 return encrypt_files_from(inputs, index + 1, rest);
             };

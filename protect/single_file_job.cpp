@@ -41,7 +41,7 @@ app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progre
             return outcome;
         }
         outcome.set_text("dfilename", output);
-        write_protected(document, output, inputs.password);
+        write_protected(document, output, inputs.password, progress);
         outcome.wrote(output);
         clear_source_and_passwords(outcome);
         outcome.info("PDF Encrypted", "Success!! The File is Encrypted");
@@ -70,7 +70,7 @@ app::JobOutcome decrypt_file(const DecryptInputs& inputs, const platform::Progre
         progress.stop_if_asked();
         try {
             unlock_all_pages(document, inputs.password);
-            write_unprotected(document, output);
+            write_unprotected(document, output, progress);
             outcome.wrote(output);
             clear_source_and_passwords(outcome);
             outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");

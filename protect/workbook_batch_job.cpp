@@ -64,7 +64,7 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
         progress.stop_if_asked();
         const BatchCounts counts = encrypt_listed_files(
             loaded->sheet, inputs.workbook,
-            [&] { return batch_output_folder(inputs.output_folder); }, loaded->marks);
+            [&] { return batch_output_folder(inputs.output_folder); }, loaded->marks, progress);
         try {
             loaded->marks.save();
         } catch (const std::exception& error) {

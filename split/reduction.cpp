@@ -1,12 +1,18 @@
 #include "split/reduction.h"
 
+#include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 
+#include <QFile>
 #include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace split {
 
@@ -24,12 +30,45 @@ class BestCompression {
     BestCompression& operator=(const BestCompression&) = delete;
 };
 
+// A damaged source can lead the writer to a file that no reader opens (a trailer without /Size
+// gives an unusable cross-reference stream): such a file must never take the output's place.
+// It has to open as written, without the repairs a reader makes to damaged files, with every
+// page; damage carried over from inside the source's objects is left as it was.
+// `written` is the file as written, `output` the name it is to take, by which it is described.
+void check_reopens(const QString& written, const QString& output, int page_count) {
+    try {
+        QFile file(written);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(file.errorString().toStdString());
+        const QByteArray bytes = file.readAll();
+        QPDF reopened;
+        reopened.setSuppressWarnings(true);
+        reopened.setAttemptRecovery(false);
+        reopened.processMemoryFile(output.toStdString().c_str(), bytes.constData(),
+                                   static_cast<std::size_t>(bytes.size()));
+        const auto found = QPDFPageDocumentHelper(reopened).getAllPages().size();
+        if (found != static_cast<std::size_t>(page_count))
+            throw std::runtime_error("it has " + std::to_string(found) + " pages instead of " +
+                                     std::to_string(page_count));
+    } catch (const std::exception& error) {
+        throw platform::pdf::PdfError(
+            std::string("The reduced file could not be read back, so it was not kept: ") +
+            error.what());
+    }
+}
+
 } // namespace
 
-void compress_page_contents(platform::pdf::Document& document) {
+void compress_page_contents(platform::pdf::Document& document, const platform::Progress& progress) {
     std::set<QPDFObjGen> done; // content streams shared between pages are decoded once
     try {
-        for (auto& page : document.pages())
+        const auto pages = document.pages();
+        const auto total = static_cast<qint64>(pages.size());
+        for (qint64 number = 1; number <= total; ++number) {
+            progress.report("Compressing page " + platform::counted(number) + " of " +
+                                platform::counted(total),
+                            number - 1, total);
+            auto page = pages[static_cast<std::size_t>(number - 1)];
             for (auto& stream : page.getPageContents()) {
                 if (!done.insert(stream.getObjGen()).second)
                     continue;
@@ -37,6 +76,7 @@ void compress_page_contents(platform::pdf::Document& document) {
                 stream.replaceStreamData(data, QPDFObjectHandle::newNull(),
                                          QPDFObjectHandle::newNull());
             }
+        }
     } catch (const platform::pdf::PdfError&) {
         throw;
     } catch (const std::exception& error) {
@@ -44,13 +84,21 @@ void compress_page_contents(platform::pdf::Document& document) {
     }
 }
 
-void write_reduced(platform::pdf::Document& document, const QString& path) {
+void write_reduced(platform::pdf::Document& document, const QString& path,
+                   const platform::Progress& progress) {
     const BestCompression level;
-    platform::pdf::write(document, path, [](QPDFWriter& writer) {
-        writer.setPreserveEncryption(true);
-        writer.setCompressStreams(true);
-        writer.setRecompressFlate(true);
-        writer.setObjectStreamMode(qpdf_o_generate);
+    const int page_count = document.page_count();
+    platform::save_atomically_via_path(path, [&](const QString& written) {
+        platform::pdf::write(
+            document, written,
+            [](QPDFWriter& writer) {
+                writer.setPreserveEncryption(true);
+                writer.setCompressStreams(true);
+                writer.setRecompressFlate(true);
+                writer.setObjectStreamMode(qpdf_o_generate);
+            },
+            progress);
+        check_reopens(written, path, page_count);
     });
 }
 

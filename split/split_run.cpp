@@ -1,6 +1,8 @@
 #include "split/split_run.h"
 
 #include "app/output_paths.h"
+#include "pages/form_page_appender.h"
+#include "pages/kept_document.h"
 #include "platform/pdf_writer.h"
 
 #include <stdexcept>
@@ -17,22 +19,30 @@ QString part_path(const QString& source_path, int file_number) {
     return app::sibling_output_path(source_path, "_" + QString::number(file_number) + "_split.pdf");
 }
 
-void write_part(Source& source, const Part& part, const QString& path) {
+void write_part(Source& source, const Part& part, const QString& path,
+                const platform::Progress& progress) {
     auto output = platform::pdf::Document::empty();
     const auto first = source.pages.begin() + part.first;
-    platform::pdf::append_pages(output, {first, first + part.count});
-    platform::pdf::write(output, path);
+    pages::KeptDocument kept(output.qpdf());
+    kept.carry(source.document.qpdf(), pages::FormPageAppender(output).append(
+                                           source.document, {first, first + part.count}));
+    kept.finish();
+    platform::pdf::write(output, path, {}, progress);
 }
 
 QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce) {
+                       const std::function<void(std::int64_t pages_per_part)>& announce,
+                       const platform::Progress& progress) {
     const std::int64_t value = pages_per_part(source.page_count(), part_count);
     announce(value);
     QString last_path;
     int file_number = 0;
-    for (const Part& part : count_mode_parts(source.page_count(), value)) {
+    const auto parts = count_mode_parts(source.page_count(), value);
+    for (const Part& part : parts) {
         last_path = part_path(source.path, ++file_number);
-        write_part(source, part, last_path);
+        write_part(source, part, last_path,
+                   progress.within("File " + platform::counted(file_number) + " of " +
+                                   platform::counted(static_cast<qint64>(parts.size()))));
     }
     if (last_path.isEmpty())
         throw std::runtime_error("The source has no pages; nothing was split");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 #include "split/split_plan.h"
 
 #include <QString>
@@ -26,8 +27,10 @@ struct Source {
 // The output with running number `file_number` beside the source: report_1_split.pdf.
 QString part_path(const QString& source_path, int file_number);
 
-// Writes the pages of `part` into a new document at `path`.
-void write_part(Source& source, const Part& part, const QString& path);
+// Writes the pages of `part` into a new document at `path`, with the form fields that have a
+// widget on them and what pages::KeptDocument keeps of the source.
+void write_part(Source& source, const Part& part, const QString& path,
+                const platform::Progress& progress = {});
 
 struct RangeEntries {
     QString from;
@@ -37,6 +40,7 @@ struct RangeEntries {
 // Count mode: `announce` receives V before anything is written. Returns the last path
 // written; throws when nothing was written (a source without pages).
 QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce);
+                       const std::function<void(std::int64_t pages_per_part)>& announce,
+                       const platform::Progress& progress = {});
 
 } // namespace split

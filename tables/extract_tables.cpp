@@ -62,6 +62,7 @@ void build(QWidget* frame) {
     expdfsize = app::make_page_count_label(frame, "");
     app::grid(expdfsize,
               {.row = 4, .column = 2, .column_span = 2, .pad_x = 10, .stick = Stick::left});
+    app::keep_clear(expgno, expdfsize);
     labelled(frame, 5, "Page Range[2-5]:");
     range_pg = app::make_entry(frame, app::bodyfont, 30);
     app::grid(range_pg, {.row = 5, .column = 1, .column_span = 2, .stick = Stick::left});

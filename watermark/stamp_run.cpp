@@ -20,11 +20,17 @@ PageRange range_in_document(std::int64_t start, std::int64_t end, int page_count
 }
 
 void stamp_range(platform::pdf::Document& document, const QString& text, const Rgb& base_rgb,
-                 const PageRange& range) {
+                 const PageRange& range, const platform::Progress& progress) {
     auto pages = document.pages();
     DocumentStamp stamp(document.qpdf(), prepare_stamp_text(text), base_rgb);
-    for (int number = range.start; number <= range.end; ++number)
+    const qint64 total = range.end - range.start + 1;
+    for (int number = range.start; number <= range.end; ++number) {
+        const qint64 done = number - range.start;
+        progress.report("Watermarking page " + platform::counted(done + 1) + " of " +
+                            platform::counted(total),
+                        done, total);
         _stamp_page(pages.at(static_cast<std::size_t>(number - 1)), stamp);
+    }
 }
 
 } // namespace watermark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/progress.h"
 #include "watermark/stamp_colour.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ PageRange range_in_document(std::int64_t start, std::int64_t end, int page_count
 
 // Stamps `text` (trimmed, not empty) in `base_rgb` on the pages of `range`, in place, so the
 // document keeps everything else it holds: outlines, form fields, labels, metadata.
+// `progress` hears "Watermarking page 340 of 2,000", counted through the range.
 void stamp_range(platform::pdf::Document& document, const QString& text, const Rgb& base_rgb,
-                 const PageRange& range);
+                 const PageRange& range, const platform::Progress& progress = {});
 
 } // namespace watermark

@@ -23,6 +23,8 @@ QTextEdit* make_colour_swatch(QWidget* frame) {
                          metrics.lineSpacing() + 8);
     swatch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     swatch->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next widget instead of typing into the swatch.
+    swatch->setTabChangesFocus(true);
     set_swatch_colour(swatch, "Grey");
     return swatch;
 }

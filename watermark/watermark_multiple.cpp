@@ -44,7 +44,8 @@ app::NamedWidgets named_widgets() {
             {"water_text", water_text}};
 }
 
-void build_source_rows(QWidget* frame) {
+// Returns the Select File icon, which has to clear the source entry.
+QWidget* build_source_rows(QWidget* frame) {
     app::grid(app::make_label(frame, "Base File:", app::bodyfont),
               {.row = 3, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
     wrepmfilename = app::make_entry(frame, app::smallfont, 80);
@@ -53,8 +54,8 @@ void build_source_rows(QWidget* frame) {
     app::grid(mtotalpages, {.row = 3, .column = 4});
     watermark_list = app::make_list_box(frame, app::subheadfont, 30, 10);
     app::grid(watermark_list, {.row = 3, .column = 7, .row_span = 8});
-    app::grid(app::make_select_file_button(frame, openwaterfile),
-              {.row = 3, .column = 3, .pad_x = 2, .pad_y = 10, .stick = Stick::right});
+    auto* select_file = app::make_select_file_button(frame, openwaterfile);
+    app::grid(select_file, {.row = 3, .column = 3, .pad_x = 2, .pad_y = 10, .stick = Stick::right});
 
     app::grid(app::make_label(frame, "Watermark Pages:", app::bodyfont),
               {.row = 4, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
@@ -64,6 +65,7 @@ void build_source_rows(QWidget* frame) {
               {.row = 4, .column = 2, .stick = Stick::left});
     water_end_mpage = app::make_entry(frame, app::textfont, 10);
     app::grid(water_end_mpage, {.row = 4, .column = 3, .stick = Stick::left});
+    return select_file;
 }
 
 void build_stamp_rows(QWidget* frame) {
@@ -87,13 +89,14 @@ void build_stamp_rows(QWidget* frame) {
               {.row = 6, .column = 3, .pad_y = 10, .stick = Stick::left});
 }
 
-void build_protect_rows(QWidget* frame) {
+// Returns the "(if required)" label, which has to clear the password entry.
+QWidget* build_protect_rows(QWidget* frame) {
     app::grid(app::make_label(frame, "Password:", app::bodyfont),
               {.row = 7, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
     pass_text = app::make_entry(frame, app::textfont, 25, true);
     app::grid(pass_text, {.row = 7, .column = 1, .column_span = 8, .stick = Stick::left});
-    app::grid(app::make_label(frame, "(if required)", app::bodyfont, "red"),
-              {.row = 7, .column = 2, .stick = Stick::left});
+    auto* if_required = app::make_label(frame, "(if required)", app::bodyfont, "red");
+    app::grid(if_required, {.row = 7, .column = 2, .stick = Stick::left});
 
     auto* watermarkbutton = app::make_button(frame, "Add Multiple Watermark and Protect",
                                              app::bodyfont, "white", "dodger blue");
@@ -104,6 +107,7 @@ void build_protect_rows(QWidget* frame) {
     auto* wclearbutton = make_plain_button(frame, "Clear List", app::bodyfont);
     app::grid(wclearbutton, {.row = 8, .column = 7, .pad_y = 5, .stick = Stick::left});
     app::connect_handler(wclearbutton, wclrlist);
+    return if_required;
 }
 
 } // namespace
@@ -114,9 +118,11 @@ void build(QWidget* frame) {
                         "Watermark Pages in Multiple PDF Documents and Protect with Password",
                         app::headfont, "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
-    build_source_rows(frame);
+    QWidget* select_file = build_source_rows(frame);
     build_stamp_rows(frame);
-    build_protect_rows(frame);
+    QWidget* if_required = build_protect_rows(frame);
+    app::keep_clear(pass_text, if_required);
+    app::keep_clear(wrepmfilename, select_file);
 }
 
 void openwaterfile() {

@@ -12,10 +12,15 @@ namespace tables::engine {
 
 namespace {
 
-std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<int>& pages) {
+std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<int>& pages,
+                                   const platform::Progress& progress) {
     std::vector<Table> tables;
-    for (int page : pages) {
-        for (Table& table : document.page_tables(page - 1))
+    const auto total = static_cast<qint64>(pages.size());
+    for (qint64 done = 0; done < total; ++done) {
+        progress.report("Reading page " + platform::counted(done + 1) + " of " +
+                            platform::counted(total),
+                        done, total);
+        for (Table& table : document.page_tables(pages[static_cast<std::size_t>(done)] - 1))
             tables.push_back(std::move(table));
     }
     return tables;
@@ -23,28 +28,31 @@ std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<
 
 } // namespace
 
-PdfTables::PdfTables(const QString& pdf) : document_(platform::page_content::Document::open(pdf)) {}
+PdfTables::PdfTables(const QString& pdf) : document_(platform::page_reader::Document::open(pdf)) {}
 
 std::vector<Table> PdfTables::page_tables(int index) const {
     return engine::page_tables(document_.page(index));
 }
 
-std::vector<Table> read_tables(const QString& pdf, const std::string& selection) {
+std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
+                               const platform::Progress& progress) {
     const PdfTables document(pdf);
-    return tables_of_pages(document, selected_pages(selection, document.page_count()));
+    return tables_of_pages(document, selected_pages(selection, document.page_count()), progress);
 }
 
-std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection) {
+std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection,
+                                     const platform::Progress& progress) {
     const PdfTables document(pdf);
     const std::vector<int> pages = selected_pages(selection, document.page_count());
-    std::vector<Table> tables = tables_of_pages(document, pages);
+    std::vector<Table> tables = tables_of_pages(document, pages, progress);
     if (tables.empty())
         throw std::runtime_error(no_tables_found(pages));
     return tables;
 }
 
-void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection) {
-    const std::string csv = to_csv(read_found_tables(pdf, selection));
+void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection,
+                    const platform::Progress& progress) {
+    const std::string csv = to_csv(read_found_tables(pdf, selection, progress));
     platform::save_atomically(output, [&](QIODevice& out) {
         if (out.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size()))

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/page_content.h"
+#include "platform/page_reader_process.h"
+#include "platform/progress.h"
 #include "tables/engine/table.h"
 
 #include <QString>
@@ -13,15 +14,19 @@ namespace tables::engine {
 
 // The first extractor: the tables of the pages a selection text names (see
 // page_selection.h), each table on its own, in page order; an empty list when none is found.
-std::vector<Table> read_tables(const QString& pdf, const std::string& selection);
+// `progress` hears "Reading page 12 of 200", counted through the selection.
+std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
+                               const platform::Progress& progress = {});
 
 // The tables read_tables finds; without any table it fails as convert_to_csv does.
-std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection);
+std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection,
+                                     const platform::Progress& progress = {});
 
 // The first extractor's conversion: the tables of the selected pages written as CSV to
 // `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
 // and writes nothing.
-void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection);
+void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection,
+                    const platform::Progress& progress = {});
 
 // The second extractor: a document open for reading the tables of one page at a time.
 class PdfTables {
@@ -32,7 +37,7 @@ class PdfTables {
     std::vector<Table> page_tables(int index) const;
 
   private:
-    platform::page_content::Document document_;
+    platform::page_reader::Document document_;
 };
 
 } // namespace tables::engine

@@ -1,23 +1,22 @@
 #include "tables/engine/lattice.h"
+#include "tables/engine/settings.h"
 
 #include "tables/engine/text_lines.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace tables::engine {
 
 namespace {
 
-using platform::page_content::Glyph;
+// Beyond any position on a page, however large the page.
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-constexpr double touch = 3.0;         // points by which crossing rules may miss each other
-constexpr double same_position = 2.5; // grid lines closer than this are one
-constexpr double covered = 0.6;       // share of a cell side a rule must cover to be a border
-constexpr double cut_words = 0.2;     // share of words cut by rules that unfits a grid
-constexpr std::size_t max_crossings = 4'000'000; // beyond: a drawing, not a table
-constexpr std::size_t max_positions = 100'000;   // likewise for one grid
+using platform::page_content::Glyph;
 
 struct UnionFind {
     std::vector<std::size_t> parent;
@@ -31,8 +30,10 @@ struct UnionFind {
 };
 
 bool crosses(const Rule& horizontal, const Rule& vertical) {
-    return vertical.at >= horizontal.from - touch && vertical.at <= horizontal.to + touch &&
-           horizontal.at >= vertical.from - touch && horizontal.at <= vertical.to + touch;
+    return vertical.at >= horizontal.from - settings.crossing_slack &&
+           vertical.at <= horizontal.to + settings.crossing_slack &&
+           horizontal.at >= vertical.from - settings.crossing_slack &&
+           horizontal.at <= vertical.to + settings.crossing_slack;
 }
 
 struct Component {
@@ -42,7 +43,7 @@ struct Component {
 std::vector<Component> connected_rules(const Rulings& rulings) {
     const auto& hs = rulings.horizontal;
     const auto& vs = rulings.vertical;
-    if (hs.size() * vs.size() > max_crossings)
+    if (hs.size() * vs.size() > settings.max_crossings)
         return {};
     UnionFind sets(hs.size() + vs.size());
     for (std::size_t h = 0; h < hs.size(); ++h) {
@@ -68,7 +69,7 @@ std::vector<double> distinct(std::vector<double> positions) {
     std::sort(positions.begin(), positions.end());
     std::vector<double> out;
     for (double p : positions) {
-        if (out.empty() || p - out.back() > same_position)
+        if (out.empty() || p - out.back() > settings.same_position)
             out.push_back(p);
     }
     return out;
@@ -78,7 +79,7 @@ std::vector<double> distinct(std::vector<double> positions) {
 double coverage(const std::vector<Rule>& rules, double at, double from, double to) {
     double total = 0;
     for (const Rule& rule : rules) {
-        if (std::abs(rule.at - at) <= same_position)
+        if (std::abs(rule.at - at) <= settings.same_position)
             total += std::max(0.0, std::min(rule.to, to) - std::max(rule.from, from));
     }
     return total / std::max(to - from, 1e-6);
@@ -101,7 +102,7 @@ struct Grid {
 Grid make_grid(const Component& component) {
     Grid grid;
     std::vector<double> xs, ys;
-    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    double left = unbounded, right = -unbounded, top = unbounded, bottom = -unbounded;
     for (const Rule& rule : component.vertical) {
         xs.push_back(rule.at);
         top = std::min(top, rule.from);
@@ -125,13 +126,13 @@ Grid make_grid(const Component& component) {
     grid.border_below.assign(grid.rows(), std::vector<bool>(grid.columns(), true));
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
-            grid.border_right[r][c] =
-                coverage(component.vertical, grid.xs[c + 1], grid.ys[r], grid.ys[r + 1]) >= covered;
+            grid.border_right[r][c] = coverage(component.vertical, grid.xs[c + 1], grid.ys[r],
+                                               grid.ys[r + 1]) >= settings.border_cover;
     }
     for (std::size_t r = 0; r + 1 < grid.rows(); ++r) {
         for (std::size_t c = 0; c < grid.columns(); ++c)
             grid.border_below[r][c] = coverage(component.horizontal, grid.ys[r + 1], grid.xs[c],
-                                               grid.xs[c + 1]) >= covered;
+                                               grid.xs[c + 1]) >= settings.border_cover;
     }
     return grid;
 }
@@ -163,7 +164,184 @@ bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
             }
         }
     }
-    return words > 0 && static_cast<double>(cut) <= cut_words * static_cast<double>(words);
+    return words > 0 && static_cast<double>(cut) <= settings.cut_words * static_cast<double>(words);
+}
+
+// The groups of grid columns that row `r` holds as cells (no rule between them: one cell).
+std::vector<std::size_t> cell_of_column(const Grid& grid, std::size_t r) {
+    std::vector<std::size_t> cell(grid.columns(), 0);
+    for (std::size_t c = 1; c < grid.columns(); ++c)
+        cell[c] = cell[c - 1] + (grid.border_right[r][c - 1] ? 1 : 0);
+    return cell;
+}
+
+// Where the rows the rules leave out start inside row `r`: at lines with text in the row's
+// first cell and in another. Several such lines are rows whose cells line up; lines with
+// text in fewer cells carry on wrapped cells above them. A row with fewer such lines is one
+// row of wrapped cells.
+std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
+                                       const std::vector<const Glyph*>& glyphs) {
+    const bool whole_cells =
+        (r == 0 || std::all_of(grid.border_below[r - 1].begin(), grid.border_below[r - 1].end(),
+                               [](bool border) { return border; })) &&
+        (r + 1 == grid.rows() ||
+         std::all_of(grid.border_below[r].begin(), grid.border_below[r].end(),
+                     [](bool border) { return border; }));
+    if (!whole_cells)
+        return {};
+    std::vector<const Glyph*> band;
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0 && position_of(grid.ys, (glyph->top + glyph->bottom) / 2) == r)
+            band.push_back(glyph);
+    }
+    const std::vector<TextLine> lines = text_lines(band);
+    const std::vector<std::size_t> cell = cell_of_column(grid, r);
+    std::vector<double> starts;
+    std::size_t row_lines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::set<std::size_t> cells;
+        for (const Word& word : lines[i].words)
+            cells.insert(cell[position_of(grid.xs, (word.x0 + word.x1) / 2)]);
+        if (cells.size() < 2 || *cells.begin() != 0)
+            continue;
+        ++row_lines;
+        if (i > 0)
+            starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
+    }
+    if (row_lines < settings.unruled_lines)
+        return {};
+    return starts;
+}
+
+// Rows the rules leave out (rules around the header and the total only, or every few rows)
+// come from the text lines between them.
+Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    Grid out{grid.xs, {grid.ys.front()}, {}, {}};
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        for (double y : unruled_row_starts(grid, r, glyphs)) {
+            out.ys.push_back(y);
+            out.border_right.push_back(grid.border_right[r]);
+            out.border_below.push_back(std::vector<bool>(grid.columns(), true));
+        }
+        out.ys.push_back(grid.ys[r + 1]);
+        out.border_right.push_back(grid.border_right[r]);
+        out.border_below.push_back(grid.border_below[r]);
+    }
+    return out;
+}
+
+// Whether row `r` holds grid column `c` as a cell of its own.
+bool own_cell(const Grid& grid, std::size_t r, std::size_t c) {
+    return (c == 0 || grid.border_right[r][c - 1]) &&
+           (c + 1 == grid.columns() || grid.border_right[r][c]);
+}
+
+// Stretches of text across one line of a cell: words closer than a wide blank.
+std::vector<std::pair<double, double>> stretches(const TextLine& line) {
+    std::vector<std::pair<double, double>> out;
+    for (const Word& word : line.words) {
+        if (!out.empty() && word.x0 - out.back().second < settings.unruled_column_gap * line.size)
+            out.back().second = std::max(out.back().second, word.x1);
+        else
+            out.emplace_back(word.x0, word.x1);
+    }
+    return out;
+}
+
+// White gaps down grid column `c` that no text crosses in any row holding the column as a
+// cell of its own, with text on both sides in several lines: columns the rules leave out.
+std::vector<double> unruled_column_starts(const Grid& grid, std::size_t c,
+                                          const std::vector<const Glyph*>& glyphs) {
+    std::vector<const Glyph*> column;
+    for (const Glyph* glyph : glyphs) {
+        const double cx = (glyph->x0 + glyph->x1) / 2;
+        const std::size_t r = position_of(grid.ys, (glyph->top + glyph->bottom) / 2);
+        if (glyph->rotation == 0 && position_of(grid.xs, cx) == c && own_cell(grid, r, c))
+            column.push_back(glyph);
+    }
+    std::vector<std::pair<double, double>> texts;
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    for (const TextLine& line : text_lines(column)) {
+        lines.push_back(stretches(line));
+        texts.insert(texts.end(), lines.back().begin(), lines.back().end());
+    }
+    std::sort(texts.begin(), texts.end());
+    std::vector<double> starts;
+    double reach = texts.empty() ? 0 : texts.front().second;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].first > reach) {
+            const double x = (reach + texts[i].first) / 2;
+            const auto both_sides = std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+                return l.front().first < x && l.back().second > x;
+            });
+            if (static_cast<std::size_t>(both_sides) >= settings.unruled_lines)
+                starts.push_back(x);
+        }
+        reach = std::max(reach, texts[i].second);
+    }
+    return starts;
+}
+
+// In row `r`, the lines of text on both sides of `x` when no text crosses it; 0 when some does.
+std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
+                           double x) {
+    std::size_t apart = 0;
+    for (const auto& line : lines) {
+        for (const auto& [from, to] : line) {
+            if (from < x && to > x)
+                return 0;
+        }
+        apart += line.front().first < x && line.back().second > x;
+    }
+    return apart;
+}
+
+// A ruled column boundary that stops short of a row (rules only around the header) still
+// parts the row's cells where the text of several lines keeps clear of it.
+Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) {
+    std::vector<std::vector<const Glyph*>> bands(grid.rows());
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0)
+            bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
+    }
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        if (std::all_of(grid.border_right[r].begin(), grid.border_right[r].end(),
+                        [](bool border) { return border; }))
+            continue;
+        std::vector<std::vector<std::pair<double, double>>> lines;
+        for (const TextLine& line : text_lines(bands[r]))
+            lines.push_back(stretches(line));
+        for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
+            if (!grid.border_right[r][c] &&
+                lines_apart_at(lines, grid.xs[c + 1]) >= settings.unruled_lines)
+                grid.border_right[r][c] = true;
+        }
+    }
+    return grid;
+}
+
+// Columns the rules leave out (value columns under one ruled header, a missing vertical
+// rule) come from the white gaps that run down the whole column.
+Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+    Grid out{{grid.xs.front()},
+             grid.ys,
+             std::vector<std::vector<bool>>(grid.rows()),
+             std::vector<std::vector<bool>>(grid.rows())};
+    for (std::size_t c = 0; c < grid.columns(); ++c) {
+        for (double x : unruled_column_starts(grid, c, glyphs)) {
+            out.xs.push_back(x);
+            for (std::size_t r = 0; r < grid.rows(); ++r) {
+                out.border_right[r].push_back(own_cell(grid, r, c));
+                out.border_below[r].push_back(grid.border_below[r][c]);
+            }
+        }
+        out.xs.push_back(grid.xs[c + 1]);
+        for (std::size_t r = 0; r < grid.rows(); ++r) {
+            out.border_right[r].push_back(grid.border_right[r][c]);
+            out.border_below[r].push_back(grid.border_below[r][c]);
+        }
+    }
+    return out;
 }
 
 std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
@@ -223,7 +401,7 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
     for (const Component& component : connected_rules(rulings)) {
         const Grid grid = make_grid(component);
         if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
-            grid.rows() * grid.columns() > max_positions)
+            grid.rows() * grid.columns() > settings.max_positions)
             continue;
         std::vector<const Glyph*> inner;
         for (const Glyph& glyph : glyphs) {
@@ -232,7 +410,10 @@ std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector
         }
         if (!fits_text(grid, inner))
             continue;
-        auto found = grid_table(grid, inner);
+        auto found =
+            grid_table(with_unruled_columns(
+                           with_unruled_rows(with_reopened_columns(grid, inner), inner), inner),
+                       inner);
         if (found && distinct_positions(found->table))
             tables.push_back(std::move(*found));
     }

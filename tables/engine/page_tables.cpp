@@ -4,6 +4,7 @@
 #include "tables/engine/rulings.h"
 #include "tables/engine/stream.h"
 #include "tables/engine/text_lines.h"
+#include "tables/engine/turn.h"
 
 #include <algorithm>
 
@@ -42,20 +43,54 @@ void reading_order(std::vector<FoundTable>& tables) {
 
 } // namespace
 
-std::vector<Table> page_tables(const platform::page_content::Page& page) {
-    const Rulings rulings = merge_rulings(page.segments);
-    std::vector<FoundTable> found = lattice_tables(rulings, page.glyphs);
-    std::vector<const Glyph*> free_text;
+// The passes, in order:
+// 1. rulings: segments snapped and joined into rules (rulings.cpp);
+// 2. ruled tables (lattice.cpp): crossing rules form grids that fit the text; ruled column
+//    boundaries reopened where several lines keep clear of them, rows and then columns the
+//    rules leave out added from text lines and white gaps, glyphs into cells;
+// 3. the text outside ruled tables, direction by direction turned upright (turn.cpp), into
+//    lines and words, fake-bold overprints dropped (text_lines.cpp);
+// 4. unruled tables (stream.cpp): candidate regions of lines, columns from shared white gaps,
+//    titles, prose and side-by-side tables parted, rows joined from wrapped lines;
+// 5. every cell line put into reading order (bidi.cpp), tables into reading order (here).
+// Unruled tables among the glyphs of one direction outside ruled tables, read turned upright
+// with the rules turned alike; their boxes as they lie on the page.
+std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page, int rotation,
+                                       const std::vector<FoundTable>& ruled) {
+    std::vector<Glyph> turned;
     for (const Glyph& glyph : page.glyphs) {
-        if (glyph.rotation == 0 && !inside_any(glyph, found))
-            free_text.push_back(&glyph);
+        if (glyph.rotation == rotation && !inside_any(glyph, ruled))
+            turned.push_back(upright(glyph, rotation));
     }
+    if (turned.empty())
+        return {};
+    std::vector<const Glyph*> free_text;
+    for (const Glyph& glyph : turned)
+        free_text.push_back(&glyph);
+    std::vector<platform::page_content::Segment> segments;
+    for (const auto& segment : page.segments)
+        segments.push_back(upright(segment, rotation));
     const std::vector<TextLine> lines = text_lines(free_text);
-    for (FoundTable& table : stream_tables(lines, rulings))
-        found.push_back(std::move(table));
+    std::vector<FoundTable> tables = stream_tables(lines, merge_rulings(segments));
+    for (FoundTable& table : tables)
+        table.box = on_page(table.box, rotation);
+    return tables;
+}
+
+std::vector<FoundTable> found_tables(const platform::page_content::Page& page) {
+    const std::vector<FoundTable> ruled = lattice_tables(merge_rulings(page.segments), page.glyphs);
+    std::vector<FoundTable> found = ruled;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        for (FoundTable& table : unruled_tables(page, rotation, ruled))
+            found.push_back(std::move(table));
+    }
     reading_order(found);
+    return found;
+}
+
+std::vector<Table> page_tables(const platform::page_content::Page& page) {
     std::vector<Table> tables;
-    for (FoundTable& table : found)
+    for (FoundTable& table : found_tables(page))
         tables.push_back(std::move(table.table));
     return tables;
 }

@@ -10,5 +10,7 @@ namespace tables::engine {
 // Every table on the page in reading order (top to bottom, then left to right): ruled tables
 // where the rulings form a grid that fits the text, unruled tables elsewhere.
 std::vector<Table> page_tables(const platform::page_content::Page& page);
+// The same tables with where each lies on the page.
+std::vector<FoundTable> found_tables(const platform::page_content::Page& page);
 
 } // namespace tables::engine

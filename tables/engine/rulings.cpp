@@ -1,14 +1,11 @@
 #include "tables/engine/rulings.h"
+#include "tables/engine/settings.h"
 
 #include <algorithm>
 
 namespace tables::engine {
 
 namespace {
-
-constexpr double snap = 2.0;     // points across which parallel segments are one line
-constexpr double join = 3.0;     // points of gap bridged along a line
-constexpr double shortest = 1.5; // shorter pieces are dots, not rulings
 
 // Rules on (nearly) one line are joined where they overlap or nearly touch.
 void join_along(std::vector<Rule>& cluster, std::vector<Rule>& out) {
@@ -22,7 +19,7 @@ void join_along(std::vector<Rule>& cluster, std::vector<Rule>& out) {
     const double at = sum / weight;
     Rule current{at, cluster.front().from, cluster.front().to};
     for (const Rule& rule : cluster) {
-        if (rule.from <= current.to + join) {
+        if (rule.from <= current.to + settings.join_gap) {
             current.to = std::max(current.to, rule.to);
         } else {
             out.push_back(current);
@@ -37,7 +34,7 @@ std::vector<Rule> snap_and_join(std::vector<Rule> rules) {
     std::vector<Rule> out;
     std::vector<Rule> cluster;
     for (const Rule& rule : rules) {
-        if (!cluster.empty() && rule.at - cluster.back().at > snap) {
+        if (!cluster.empty() && rule.at - cluster.back().at > settings.snap_across) {
             join_along(cluster, out);
             cluster.clear();
         }
@@ -45,7 +42,8 @@ std::vector<Rule> snap_and_join(std::vector<Rule> rules) {
     }
     if (!cluster.empty())
         join_along(cluster, out);
-    std::erase_if(out, [](const Rule& rule) { return rule.to - rule.from < shortest; });
+    std::erase_if(out,
+                  [](const Rule& rule) { return rule.to - rule.from < settings.shortest_rule; });
     return out;
 }
 

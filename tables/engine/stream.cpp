@@ -1,8 +1,11 @@
 #include "tables/engine/stream.h"
+#include "tables/engine/bidi.h"
+#include "tables/engine/settings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -10,23 +13,8 @@ namespace tables::engine {
 
 namespace {
 
-constexpr double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
-constexpr double chunk_gap_max = 1.0;    // ... and one this wide always does
-constexpr double justified_gap = 1.2;    // of the font size: wider blanks part cells
-constexpr double justified_spread = 1.3; // widest to narrowest blank of a justified line
-constexpr double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
-constexpr double heading_gap = 0.8;      // of the font size, between a header line and the next
-constexpr double heading_size = 0.1;     // share by which a header's font size may differ
-constexpr double monospaced_gap = 1.2;   // of a character's width: more than one blank
-constexpr double row_gap = 2.0;          // of the font size: more white between lines ends a table
-constexpr double ruled_row_gap = 5.0;    // ... unless a rule between them parts two rows
-constexpr int lone_lines = 3;            // one-cell lines allowed in a row inside a table
-constexpr double prose_words = 6;        // a column whose cells hold this many words is text
-constexpr double continuation_gap = 0.9; // of the font size, between a row and its next line
-constexpr double rule_span = 0.7;        // share of a table's width a row rule spans
-constexpr double bin = 0.5;              // points per bin of the column profile
-constexpr double gutter_gap = 3.0;       // of the font size: the white between two tables
-constexpr double gutter_ratio = 1.5;     // ... and to the widest white between their columns
+// Beyond any position on a page, however large the page.
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 struct Chunk {
     double x0, x1;
@@ -74,21 +62,22 @@ double character_width(const TextLine& line) {
 bool is_justified(const TextLine& line) {
     if (line.words.size() < 4)
         return false;
-    double narrowest = 1e9, widest = 0;
+    double narrowest = unbounded, widest = 0;
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const double gap = line.words[i].x0 - line.words[i - 1].x1;
         narrowest = std::min(narrowest, gap);
         widest = std::max(widest, gap);
     }
-    return widest < justified_gap * line.size && widest < justified_spread * narrowest;
+    return widest < settings.justified_gap * line.size &&
+           widest < settings.justified_spread * narrowest;
 }
 
 std::vector<Chunk> chunks_of(const TextLine& line, double space) {
-    const double limit =
-        is_justified(line)
-            ? 1e9
-            : std::max(line.size * std::clamp(2.0 * space, chunk_gap_min, chunk_gap_max),
-                       monospaced_gap * character_width(line));
+    const double limit = is_justified(line)
+                             ? unbounded
+                             : std::max(line.size * std::clamp(2.0 * space, settings.chunk_gap_min,
+                                                               settings.chunk_gap_max),
+                                        settings.monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
     for (const Word& word : line.words) {
         if (!chunks.empty() && word.x0 - chunks.back().x1 <= limit) {
@@ -107,7 +96,8 @@ std::vector<Chunk> chunks_of(const TextLine& line, double space) {
 struct Region {
     std::vector<Line> lines;
     double left, right;
-    std::vector<Line> heading = {}; // one-cell lines right above, perhaps column headers
+    std::vector<Line> heading = {};  // one-cell lines right above, perhaps column headers
+    double first_column = unbounded; // where its leftmost text starts
 };
 
 std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
@@ -131,42 +121,42 @@ double size_of(const Region& region) {
 // leaves open. A header spanning two columns is allowed to cross a gap.
 std::vector<double> column_separators(const Region& region) {
     std::vector<std::vector<Chunk>> multi;
-    double left = 1e9, right = -1e9;
+    double left = unbounded;
     for (const Line& line : region.lines) {
         auto chunks = chunks_within(line, region);
         if (chunks.size() < 2)
             continue;
-        for (const Chunk& chunk : chunks) {
+        for (const Chunk& chunk : chunks)
             left = std::min(left, chunk.x0);
-            right = std::max(right, chunk.x1);
-        }
         multi.push_back(std::move(chunks));
     }
     if (multi.size() < 2)
         return {};
-    const auto bins = static_cast<std::size_t>((right - left) / bin) + 1;
-    std::vector<int> cover(bins, 0);
+    // The text's coverage across the region as edges swept from left to right: the work
+    // follows the number of cells, not the width of the page.
+    std::vector<std::pair<double, int>> edges;
     for (const auto& chunks : multi) {
         for (const Chunk& chunk : chunks) {
-            const auto from = static_cast<std::size_t>((chunk.x0 - left) / bin);
-            const auto to = std::min(bins - 1, static_cast<std::size_t>((chunk.x1 - left) / bin));
-            for (std::size_t b = from; b <= to; ++b)
-                ++cover[b];
+            edges.emplace_back(chunk.x0, 1);
+            edges.emplace_back(chunk.x1, -1);
         }
     }
-    const int allowance = static_cast<int>(multi.size() / 5);
+    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
+    const auto allowance =
+        static_cast<int>(settings.gap_allowance * static_cast<double>(multi.size()));
     std::vector<double> separators;
-    std::size_t b = 0;
-    while (b < bins) {
-        if (cover[b] > allowance) {
-            ++b;
-            continue;
-        }
-        const std::size_t start = b;
-        while (b < bins && cover[b] <= allowance)
-            ++b;
-        if (start > 0 && b < bins)
-            separators.push_back(left + (static_cast<double>(start + b) / 2) * bin);
+    int cover = 0;
+    double gap_start = left;
+    for (const auto& [x, change] : edges) {
+        const bool was_open = cover <= allowance;
+        cover += change;
+        if (!was_open && cover <= allowance)
+            gap_start = x;
+        else if (was_open && cover > allowance && x - gap_start >= settings.column_gap &&
+                 gap_start > left)
+            separators.push_back((gap_start + x) / 2);
     }
     return separators;
 }
@@ -208,13 +198,15 @@ Cells cells_of(const Line& line, const Region& region, const Layout& layout) {
         const std::size_t column = column_of(layout.separators, chunk);
         std::string& text = cells.texts[column];
         text += (text.empty() ? "" : " ") + chunk.text;
-        const auto last = static_cast<std::size_t>(std::upper_bound(layout.separators.begin(),
-                                                                    layout.separators.end(),
-                                                                    chunk.x1 - span_margin) -
-                                                   layout.separators.begin());
+        const auto last = static_cast<std::size_t>(
+            std::upper_bound(layout.separators.begin(), layout.separators.end(),
+                             chunk.x1 - settings.span_margin) -
+            layout.separators.begin());
         for (std::size_t c = column + 1; c <= last && c < columns; ++c)
             cells.covered[c] = true;
     }
+    for (std::string& text : cells.texts)
+        text = logical_order(text);
     return cells;
 }
 
@@ -252,7 +244,7 @@ bool label_wraps(const Cells& row, const Cells& next) {
 // column and some others empty, belongs to that row. A line with a number in it is a row of
 // its own whose first cell is empty.
 bool continues(const Cells& row, const Cells& next, double size) {
-    if (next.top - row.bottom > continuation_gap * size)
+    if (next.top - row.bottom > settings.continuation_gap * size)
         return false;
     if (label_wraps(row, next))
         return true;
@@ -274,7 +266,7 @@ std::vector<double> row_rules(const Region& region, const std::vector<Cells>& li
     const double top = lines.front().top, bottom = lines.back().bottom;
     for (const Rule& rule : rulings.horizontal) {
         const double span = std::min(rule.to, region.right) - std::max(rule.from, region.left);
-        if (rule.at > top && rule.at < bottom && span >= rule_span * width)
+        if (rule.at > top && rule.at < bottom && span >= settings.rule_span * width)
             rules.push_back(rule.at);
     }
     if (rules.size() < 2 || 2 * (rules.size() + 1) < lines.size())
@@ -340,7 +332,7 @@ std::optional<FoundTable> region_table(const Region& region, const Layout& layou
     if (std::all_of(rows.begin(), rows.end(),
                     [&](const Cells& row) { return is_bullet(row.texts[first]); }))
         return std::nullopt;
-    FoundTable found{{}, {1e9, rows.front().top, -1e9, rows.back().bottom}};
+    FoundTable found{{}, {unbounded, rows.front().top, -unbounded, rows.back().bottom}};
     for (const Cells& row : rows) {
         Row out;
         for (std::size_t c = 0; c < columns; ++c) {
@@ -366,11 +358,11 @@ bool trim_prose(Region& region, const Layout& layout) {
     const auto& words = layout.words_per_cell;
     if (words.size() < 2)
         return false;
-    if (words.front() >= prose_words) {
+    if (words.front() >= settings.prose_words) {
         region.left = layout.separators.front();
         return true;
     }
-    if (words.back() >= prose_words) {
+    if (words.back() >= settings.prose_words) {
         region.right = layout.separators.back();
         return true;
     }
@@ -382,7 +374,7 @@ bool trim_prose(Region& region, const Layout& layout) {
 bool is_prose(const Layout& layout) {
     return layout.words_per_cell.size() <= 2 &&
            std::any_of(layout.words_per_cell.begin(), layout.words_per_cell.end(),
-                       [](double words) { return words >= prose_words; });
+                       [](double words) { return words >= settings.prose_words; });
 }
 
 // Drops the leading lines that have fewer than two cells within the region; trailing ones may
@@ -396,7 +388,7 @@ void trim_start(Region& region) {
 // A line of running text across several columns (a paragraph between two tables).
 bool is_running_text(const Line& line, const Region& region, const Layout& layout) {
     const auto chunks = chunks_within(line, region);
-    if (chunks.size() != 1 || static_cast<double>(chunks.front().words) < prose_words)
+    if (chunks.size() != 1 || static_cast<double>(chunks.front().words) < settings.prose_words)
         return false;
     const auto crossed =
         std::count_if(layout.separators.begin(), layout.separators.end(),
@@ -426,7 +418,7 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
 bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region, double size) {
     if (chunks.size() != 1)
         return false;
-    double left = 1e9, right = -1e9;
+    double left = unbounded, right = -unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
             left = std::min(left, chunk.x0);
@@ -444,10 +436,10 @@ void attach_heading(Region& region, const Layout& layout) {
     for (auto line = region.heading.rbegin(); line != region.heading.rend(); ++line) {
         const auto chunks = chunks_within(*line, region);
         const bool heading = !chunks.empty() &&
-                             std::abs(line->text->size - size) <= heading_size * size &&
+                             std::abs(line->text->size - size) <= settings.heading_size * size &&
                              !centred_on_table(chunks, region, size) &&
                              std::all_of(chunks.begin(), chunks.end(), [&](const Chunk& chunk) {
-                                 return static_cast<double>(chunk.words) < prose_words &&
+                                 return static_cast<double>(chunk.words) < settings.prose_words &&
                                         chunk.x0 > layout.separators.front();
                              });
         if (!heading)
@@ -468,8 +460,8 @@ bool is_title(const Line& line, const Line& below, const Region& region, const L
     const Chunk& first = chunks.front();
     if (column_of(layout.separators, first) != 0)
         return false;
-    const bool runs_on = first.x1 - span_margin > layout.separators.front();
-    return runs_on || line.text->size > (1 + heading_size) * size_of(region);
+    const bool runs_on = first.x1 - settings.span_margin > layout.separators.front();
+    return runs_on || line.text->size > (1 + settings.heading_size) * size_of(region);
 }
 
 // Drops a title line at the top of the region, with whatever stood above it.
@@ -506,7 +498,7 @@ bool own_table(const Region& side, const Layout& layout) {
 
 // The white between the text left and right of `x`; none when some text crosses it.
 double gutter_width(const Region& region, double x) {
-    double left = -1e9, right = 1e9;
+    double left = -unbounded, right = unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
             if (chunk.x0 < x && chunk.x1 > x)
@@ -554,7 +546,7 @@ bool parts_tables(const Region& region, double x, double width) {
         std::max(widest_inner_gap(left, left_layout), widest_inner_gap(right, right_layout));
     const bool amounts_end_left =
         label_share(left, left_layout, left_layout.separators.size()) < 0.5;
-    return rows_apart(left, right) || width >= gutter_ratio * inner ||
+    return rows_apart(left, right) || width >= settings.gutter_ratio * inner ||
            (amounts_end_left && width >= inner);
 }
 
@@ -562,7 +554,7 @@ bool parts_tables(const Region& region, double x, double width) {
 // tables. False when there is none.
 bool split_side_by_side(const Region& region, const Layout& layout, const Rulings& rulings,
                         std::vector<FoundTable>& out) {
-    double widest = gutter_gap * size_of(region);
+    double widest = settings.gutter_gap * size_of(region);
     std::optional<double> gutter;
     // Only a gutter with two columns at least on either side and labels right after it.
     for (std::size_t i = 1; i + 1 < layout.separators.size(); ++i) {
@@ -613,9 +605,9 @@ bool rule_between(const TextLine& above, const TextLine& below, const Rulings& r
 bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& rulings) {
     const double gap = below.top - above.bottom;
     const double size = std::max(above.size, below.size);
-    if (gap <= row_gap * size)
+    if (gap <= settings.row_gap * size)
         return false;
-    return gap > ruled_row_gap * size || !rule_between(above, below, rulings);
+    return gap > settings.ruled_row_gap * size || !rule_between(above, below, rulings);
 }
 
 // Up to two one-cell lines right above `first`, each close to the line below it.
@@ -623,7 +615,7 @@ std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& firs
     std::vector<Line> heading;
     const TextLine* below = first.text;
     for (auto line = above.rbegin(); line != above.rend() && heading.size() < 2; ++line) {
-        if (below->top - line->text->bottom > heading_gap * below->size)
+        if (below->top - line->text->bottom > settings.heading_gap * below->size)
             break;
         heading.insert(heading.begin(), *line);
         below = line->text;
@@ -631,17 +623,27 @@ std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& firs
     return heading;
 }
 
+// A one-cell line right below the previous line and clear of the first column: the next line
+// of a wrapped cell, however many lines the cell takes.
+bool wraps_on(const Region& region, const Line& line) {
+    if (region.lines.empty() || line.chunks.size() != 1)
+        return false;
+    const TextLine& previous = *region.lines.back().text;
+    return line.text->top - previous.bottom <= settings.continuation_gap * line.text->size &&
+           line.chunks.front().x0 > region.first_column + line.text->size;
+}
+
 // Runs of lines with several cells each, close together, with at most a few one-cell lines
 // (wrapped cells, section rows) between them.
 std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Rulings& rulings) {
     std::vector<Region> regions;
-    Region current{{}, -1e9, 1e9};
+    Region current{{}, -unbounded, unbounded};
     std::vector<Line> above; // one-cell lines since the last region
     int lone = 0;
     auto close_region = [&] {
         if (!current.lines.empty())
             regions.push_back(std::move(current));
-        current = Region{{}, -1e9, 1e9};
+        current = Region{{}, -unbounded, unbounded};
         lone = 0;
         above.clear();
     };
@@ -657,11 +659,12 @@ std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Ruli
         }
         if (current.lines.empty())
             current.heading = heading_lines(above, line);
-        lone = multi ? 0 : lone + 1;
-        if (lone > lone_lines) {
+        lone = multi || wraps_on(current, line) ? 0 : lone + 1;
+        if (lone > settings.lone_lines) {
             close_region();
             continue;
         }
+        current.first_column = std::min(current.first_column, line.chunks.front().x0);
         current.lines.push_back(line);
     }
     close_region();

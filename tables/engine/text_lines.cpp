@@ -1,4 +1,7 @@
 #include "tables/engine/text_lines.h"
+#include "tables/engine/bidi.h"
+#include "tables/engine/settings.h"
+#include "tables/engine/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +11,6 @@ namespace tables::engine {
 
 namespace {
 
-constexpr double same_line = 0.4;   // of the font size, between baselines
-constexpr double word_break = 0.12; // of the font size, between glyphs
-constexpr double duplicate = 0.3;   // glyphs this close with the same text are one (fake bold)
-
 double baseline(const Glyph& glyph) {
     return glyph.bottom - 0.2 * glyph.font_size;
 }
@@ -20,22 +19,26 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
     if (!line.words.empty()) {
         Word& word = line.words.back();
         const double gap = glyph.x0 - word.x1;
-        if (gap <= word_break * std::max(glyph.font_size, word.size)) {
+        // Letters spaced out by the character spacing still form one word.
+        if (gap <= settings.word_break * std::max(glyph.font_size, word.size) + word.spacing) {
             word.text += glyph.text;
             word.x1 = std::max(word.x1, glyph.x1);
             word.top = std::min(word.top, glyph.top);
             word.bottom = std::max(word.bottom, glyph.bottom);
             word.size = std::max(word.size, glyph.font_size);
+            word.spacing = glyph.spacing;
             return;
         }
     }
     line.words.push_back(
-        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size});
+        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size, glyph.spacing});
 }
 
-bool is_duplicate(const Glyph& a, const Glyph& b) {
-    return a.text == b.text && std::abs(a.x0 - b.x0) < duplicate * a.font_size &&
-           std::abs(a.top - b.top) < duplicate * a.font_size;
+// The same glyph drawn again a little aside to look bold; a doubled letter sits a width on.
+bool is_overprint(const Glyph& a, const Glyph& b) {
+    const double width = std::min(a.x1 - a.x0, b.x1 - b.x0);
+    return a.text == b.text && std::abs(a.x0 - b.x0) <= settings.overprint_across * width &&
+           std::abs(a.top - b.top) < settings.overprint_down * a.font_size;
 }
 
 TextLine make_line(std::vector<const Glyph*> glyphs) {
@@ -45,7 +48,7 @@ TextLine make_line(std::vector<const Glyph*> glyphs) {
     std::vector<double> sizes;
     const Glyph* previous = nullptr;
     for (const Glyph* glyph : glyphs) {
-        if (previous && is_duplicate(*previous, *glyph))
+        if (previous && is_overprint(*previous, *glyph))
             continue;
         add_glyph(line, *glyph);
         sizes.push_back(glyph->font_size);
@@ -65,29 +68,6 @@ TextLine make_line(std::vector<const Glyph*> glyphs) {
     return line;
 }
 
-// The glyph's box seen with `rotation` turned back to upright.
-Glyph upright(const Glyph& glyph, int rotation) {
-    Glyph turned = glyph;
-    switch (rotation) {
-    case 1: // reads downwards; its top faces right
-        turned.x0 = glyph.top, turned.x1 = glyph.bottom;
-        turned.top = -glyph.x1, turned.bottom = -glyph.x0;
-        break;
-    case 2:
-        turned.x0 = -glyph.x1, turned.x1 = -glyph.x0;
-        turned.top = -glyph.bottom, turned.bottom = -glyph.top;
-        break;
-    case 3: // reads upwards; its top faces left
-        turned.x0 = -glyph.bottom, turned.x1 = -glyph.top;
-        turned.top = glyph.x0, turned.bottom = glyph.x1;
-        break;
-    default:
-        break;
-    }
-    turned.rotation = 0;
-    return turned;
-}
-
 } // namespace
 
 std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
@@ -100,7 +80,7 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
     for (const Glyph* glyph : sorted) {
         // Measured against the larger size, a superscript stays on its line.
         if (!current.empty() && baseline(*glyph) - current_baseline >
-                                    same_line * std::max(glyph->font_size, current_size)) {
+                                    settings.same_line * std::max(glyph->font_size, current_size)) {
             lines.push_back(make_line(std::move(current)));
             current.clear();
         }
@@ -131,10 +111,10 @@ std::string cell_text(const std::vector<const Glyph*>& glyphs) {
         pointers.push_back(&glyph);
     std::string text;
     for (const TextLine& line : text_lines(pointers)) {
-        if (!text.empty())
-            text += '\n';
+        std::string drawn;
         for (std::size_t i = 0; i < line.words.size(); ++i)
-            text += (i ? " " : "") + line.words[i].text;
+            drawn += (i ? " " : "") + line.words[i].text;
+        text += (text.empty() ? "" : "\n") + logical_order(drawn);
     }
     return text;
 }

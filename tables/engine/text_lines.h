@@ -14,6 +14,7 @@ struct Word {
     std::string text;
     double x0, top, x1, bottom;
     double size;
+    double spacing; // the character spacing after its last glyph
 };
 
 struct TextLine {

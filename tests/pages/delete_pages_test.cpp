@@ -4,6 +4,7 @@
 #include "app/last_directory.h"
 #include "pages/delete_pages.h"
 #include "tests/pages/page_folder.h"
+#include "tests/support/document_survey.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +12,8 @@
 #include <QWidget>
 #include <array>
 #include <gtest/gtest.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(DeletePagesTab, ASourceThatNeedsAPasswordIsAnErrorWhileItsPagesAreRead) {
     EXPECT_EQ(folder_.files(), QStringList{"locked.pdf"});
 }
 
-TEST_F(DeletePagesTab, TheOutputHoldsTheKeptPagesOnlyAndReplacesAnEarlierOne) {
+TEST_F(DeletePagesTab, TheOutputHoldsTheKeptPagesWithTheirLabelsAndReplacesAnEarlierOne) {
     const QString source =
         folder_.file("a_Updated.pdf",
                      fixtures::labelled_pdf({.pages = 4, .outline = true, .page_labels = true}));
@@ -215,10 +216,10 @@ TEST_F(DeletePagesTab, TheOutputHoldsTheKeptPagesOnlyAndReplacesAnEarlierOne) {
     press();
 
     EXPECT_EQ(fixtures::shown_page_numbers(output), std::vector<int>({1, 4}));
-    QPDF written;
-    written.processFile(output.toLocal8Bit().constData());
-    EXPECT_FALSE(QPDFOutlineDocumentHelper(written).hasOutlines());
-    EXPECT_FALSE(written.getRoot().hasKey("/PageLabels"));
+    const auto kept = fixtures::survey(output);
+    EXPECT_EQ(kept.bookmarks,
+              (std::vector<fixtures::Bookmark>{{0, "Page 1", 1}, {0, "Page 4", 2}}));
+    EXPECT_EQ(kept.labels, (std::vector<std::string>{"i", "iv"}));
 }
 
 TEST_F(DeletePagesTab, ASecondPressAfterSuccessFindsNoSource) {

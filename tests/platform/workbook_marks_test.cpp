@@ -73,7 +73,7 @@ TEST_F(WorkbookMarking, FillsOnlyTheMarkedCellsOfTheActiveSheetAndKeepsEveryOthe
     EXPECT_EQ(fixtures::cell_format_without_fill(book, active_sheet, "A2"), format_a2);
     EXPECT_EQ(fixtures::cell_value(book, active_sheet, "A2"), value_a2);
     EXPECT_EQ(fixtures::cell_value(book, active_sheet, "A4"), value_a4);
-    EXPECT_EQ(platform::workbook::read_first_sheet(book).rows.at(3).cells,
+    EXPECT_EQ(fixtures::row_texts(platform::workbook::read_first_sheet(book).rows.at(3)),
               (std::vector<QString>{"c", "3"}));
 
     const auto after = fixtures::workbook_parts(book);
@@ -120,7 +120,7 @@ TEST(WorkbookMarkingGaps, CreatesMissingRowsAndCellsInTheirPlaces) {
     EXPECT_EQ(fixtures::cell_fill(book, first_sheet, "A2"), green);
     EXPECT_EQ(fixtures::cell_fill(book, first_sheet, "A4"), red);
     EXPECT_EQ(fixtures::cell_fill(book, first_sheet, "A6"), green);
-    EXPECT_EQ(platform::workbook::read_first_sheet(book).rows.at(1).cells,
+    EXPECT_EQ(fixtures::row_texts(platform::workbook::read_first_sheet(book).rows.at(1)),
               (std::vector<QString>{"", "only b"}));
 }
 

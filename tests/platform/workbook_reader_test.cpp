@@ -5,7 +5,6 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
@@ -47,7 +46,7 @@ TEST_F(WorkbookReader, CellsReadAsTypedAndBlankRowsAreLeftOut) {
                                                       {6, {"wide", "", "", "0.1"}}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(sheet.rows[i].sheet_row, expected[i].first) << i;
-        EXPECT_EQ(sheet.rows[i].cells, expected[i].second) << i;
+        EXPECT_EQ(fixtures::row_texts(sheet.rows[i]), expected[i].second) << i;
     }
     EXPECT_EQ(sheet.column_count, 4u);
 }
@@ -63,7 +62,7 @@ TEST_F(WorkbookReader, InlineStringsReadLikeSharedOnes) {
               std::string::npos);
     const auto sheet = read_first_sheet(book);
     ASSERT_EQ(sheet.rows.size(), 2u);
-    EXPECT_EQ(sheet.rows[1].cells, (Texts{"a b", " spaced "}));
+    EXPECT_EQ(fixtures::row_texts(sheet.rows[1]), (Texts{"a b", " spaced "}));
 }
 
 TEST_F(WorkbookReader, OneColumnSheetCountsOneColumn) {
@@ -73,17 +72,7 @@ TEST_F(WorkbookReader, OneColumnSheetCountsOneColumn) {
     EXPECT_EQ(read_first_sheet(book).column_count, 1u);
 }
 
-// A copy of a real workbook with one part replaced or added.
-void write_with_part(const QString& from, const QString& to, const std::string& name,
-                     const std::string& bytes) {
-    QFile::copy(from, to);
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(to).constData(), 0, &error);
-    ASSERT_NE(archive, nullptr);
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
-    ASSERT_EQ(zip_close(archive), 0);
-}
+using fixtures::write_with_part;
 
 TEST_F(WorkbookReader, BadInputFailsWithAReason) {
     const QString good = path("good.xlsx");
@@ -106,6 +95,64 @@ TEST_F(WorkbookReader, BadInputFailsWithAReason) {
         } catch (const WorkbookError& error) {
             EXPECT_STRNE(error.what(), "") << name;
         }
+    }
+}
+
+TEST_F(WorkbookReader, KeepsOnlyTheCellsPresentInARow) {
+    const QString good = path("good.xlsx");
+    fixtures::write_batch_workbook(good, {{"a", "pw"}});
+    constexpr int rows = 20'000;
+    std::string sheet = "<worksheet><sheetData>";
+    for (int r = 1; r <= rows; ++r)
+        sheet += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) +
+                 "\" t=\"inlineStr\"><is><t>far</t></is></c></row>";
+    sheet += "<row r=\"20001\"><c r=\"C20001\"><v>3</v></c><c r=\"A20001\"><v>1</v></c>"
+             "<c r=\"C20001\"><v>4</v></c></row></sheetData></worksheet>";
+    write_with_part(good, path("far.xlsx"), "xl/worksheets/sheet1.xml", sheet);
+    const auto read = read_first_sheet(path("far.xlsx"));
+    ASSERT_EQ(read.rows.size(), rows + 1u);
+    EXPECT_EQ(read.column_count, 16'384u);
+    for (const auto& row : {read.rows.front(), read.rows[rows - 1]}) {
+        ASSERT_EQ(row.cells.size(), 1u);
+        EXPECT_EQ(row.text(16'383), "far");
+        EXPECT_EQ(row.text(0), "");
+        EXPECT_EQ(row.width(), 16'384u);
+    }
+    // Cells out of order join in their place; one stated twice keeps its last value.
+    EXPECT_EQ(fixtures::row_texts(read.rows.back()), (Texts{"1", "", "4"}));
+}
+
+TEST_F(WorkbookReader, ReferencesAreDecodedAndANullReferenceStaysInTheText) {
+    const QString good = path("good.xlsx");
+    fixtures::write_batch_workbook(good, {{"a", "pw"}});
+    write_with_part(good, path("refs.xlsx"), "xl/worksheets/sheet1.xml",
+                    "<worksheet><sheetData><row r=\"1\">"
+                    "<c t=\"inlineStr\"><is><t>a&#0;x</t></is></c>"
+                    "<c t=\"inlineStr\"><is><t>&amp;&lt;&gt;&quot;&apos;&#65;&#x42;</t></is></c>"
+                    "<c t=\"str\"><v>&#x0;&#00;</v></c>"
+                    "<c t=\"inlineStr\"><is><t>&bogus; &#xZZ; &#1114112; & ;</t></is></c>"
+                    "<c t=\"inlineStr\"><is><r><t>x&#0;</t></r><r><t>y</t></r></is></c>"
+                    "</row></sheetData></worksheet>");
+    const auto read = read_first_sheet(path("refs.xlsx"));
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(fixtures::row_texts(read.rows[0]),
+              (Texts{QString::fromUtf8("a\0x", 3), "&<>\"'AB", QString(2, QChar(0)),
+                     "&bogus; &#xZZ; &#1114112; & ;", QString::fromUtf8("x\0y", 3)}));
+}
+
+TEST_F(WorkbookReader, AChartSheetFirstIsRefusedForHoldingNoCells) {
+    const QString book = path("chart.xlsx");
+    fixtures::write_workbook(book, {.sheets = {{.name = "Data",
+                                                .rows = {{text("File"), text("Password")},
+                                                         {text("a"), 1.0},
+                                                         {text("b"), 2.0},
+                                                         {text("c"), 3.0}}}},
+                                    .chart_sheet_first = true});
+    try {
+        read_first_sheet(book);
+        ADD_FAILURE() << "read";
+    } catch (const WorkbookError& error) {
+        EXPECT_STREQ(error.what(), "The first sheet is a chart sheet: it holds no cells");
     }
 }
 

@@ -200,10 +200,19 @@ TEST_F(WorkbookBatch, AnUnreadableOrNarrowWorkbookIsReportedAndLeftAsItWas) {
     fixtures::write_file(files("text.xlsx"), "File,Password\n");
     fixtures::write_workbook(files("narrow.xlsx"),
                              {.sheets = {{.name = "S", .rows = {{text("File")}, {text("a")}}}}});
+    fixtures::write_workbook(files("chart.xlsx"),
+                             {.sheets = {{.name = "S",
+                                          .rows = {{text("File"), text("Password")},
+                                                   {text("a"), 1.0},
+                                                   {text("b"), 2.0},
+                                                   {text("c"), 3.0}}}},
+                              .chart_sheet_first = true});
     const std::vector<std::pair<QString, std::string>> cases{
         {files("text.xlsx"), "Error / Failed to read Excel file: "},
         {files("absent.xlsx"), "Error / Failed to read Excel file: "},
-        {files("narrow.xlsx"), "Error / Excel file must have at least two columns!"}};
+        {files("narrow.xlsx"), "Error / Excel file must have at least two columns!"},
+        {files("chart.xlsx"), "Error / Failed to read Excel file: The first sheet is a chart "
+                              "sheet: it holds no cells"}};
     for (const auto& [workbook, box] : cases) {
         const std::string bytes = QFileInfo::exists(workbook) ? fixtures::read_file(workbook) : "";
         app::seam::Script script;
@@ -239,6 +248,25 @@ TEST_F(WorkbookBatch, NamesThatLeaveTheFoldersAreRefusedLikeUnreadableFiles) {
     for (std::size_t row = 2; row < names.size() + 2; ++row)
         EXPECT_EQ(fixtures::cell_fill(book, "xl/worksheets/sheet1.xml", "A" + std::to_string(row)),
                   red);
+}
+
+TEST_F(WorkbookBatch, ANameOrPasswordHoldingANullCharacterIsAFailedRow) {
+    pdf("a.pdf");
+    pdf("b.pdf");
+    const QString plain = files("plain.xlsx");
+    fixtures::write_batch_workbook(plain, {{"a@x", "pw"}, {"b", "p@q"}});
+    std::string strings = fixtures::workbook_parts(plain).at("xl/sharedStrings.xml");
+    for (auto at = strings.find('@'); at != std::string::npos; at = strings.find('@'))
+        strings.replace(at, 1, "&#0;");
+    fixtures::write_with_part(plain, book, "xl/sharedStrings.xml", strings);
+    app::seam::Script script;
+    const std::string printed = run(script, book);
+    EXPECT_EQ(shown(script), (Shown{summary(0, 2)}));
+    EXPECT_EQ(printed, std::string("Failed to encrypt a\0x.pdf: the name holds a null character\n"
+                                   "Failed to encrypt b.pdf: the password holds a null character\n",
+                                   120));
+    EXPECT_FALSE(QFileInfo::exists(outputs("a.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(outputs("b.pdf")));
 }
 
 TEST_F(WorkbookBatch, AnEmptyPasswordOrAnOutputOverItsSourceIsAFailedRow) {

@@ -116,6 +116,8 @@ void write_workbook(const QString& path, const WorkbookOptions& options) {
     if (workbook == nullptr)
         throw std::runtime_error("cannot create workbook");
     const Formats formats = make_formats(workbook);
+    lxw_chartsheet* chart_sheet =
+        options.chart_sheet_first ? workbook_add_chartsheet(workbook, "Chart") : nullptr;
     for (std::size_t i = 0; i < options.sheets.size(); ++i) {
         const SheetFixture& fixture = options.sheets[i];
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, fixture.name.c_str());
@@ -126,8 +128,35 @@ void write_workbook(const QString& path, const WorkbookOptions& options) {
             add_chart(workbook, sheet, fixture.name);
         if (i == options.active_sheet)
             worksheet_activate(sheet);
+        if (i == 0 && chart_sheet) {
+            lxw_chart* chart = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+            chart_add_series(chart, nullptr, ("='" + fixture.name + "'!$B$2:$B$4").c_str());
+            check(chartsheet_set_chart(chart_sheet, chart));
+        }
     }
     check(workbook_close(workbook));
+}
+
+void write_with_part(const QString& from, const QString& to, const std::string& name,
+                     const std::string& bytes) {
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error("cannot copy the workbook");
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(to).constData(), 0, &error);
+    if (archive == nullptr)
+        throw std::runtime_error("cannot open the copied workbook");
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    if (zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0 ||
+        zip_close(archive) != 0)
+        throw std::runtime_error("cannot replace the part " + name);
+}
+
+std::vector<QString> row_texts(const platform::workbook::Row& row) {
+    std::vector<QString> texts;
+    for (std::size_t column = 0; column < row.width(); ++column)
+        texts.push_back(row.text(column));
+    return texts;
 }
 
 void write_batch_workbook(const QString& path,

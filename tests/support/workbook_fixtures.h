@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook_reader.h"
+
 #include <QString>
 #include <map>
 #include <ostream>
@@ -35,16 +37,24 @@ struct SheetFixture {
 struct WorkbookOptions {
     std::vector<SheetFixture> sheets;
     std::size_t active_sheet = 0;
-    bool chart = false;          // a column chart on the first sheet
-    bool comment = false;        // a comment on cell C1 of the first sheet
-    bool inline_strings = false; // constant-memory mode, which writes strings inline
+    bool chart = false;             // a column chart on the first sheet
+    bool chart_sheet_first = false; // a chart sheet (of the first sheet's data) before the sheets
+    bool comment = false;           // a comment on cell C1 of the first sheet
+    bool inline_strings = false;    // constant-memory mode, which writes strings inline
 };
 
 void write_workbook(const QString& path, const WorkbookOptions& options);
 
+// A row's texts column by column, blanks included, up to its last cell.
+std::vector<QString> row_texts(const platform::workbook::Row& row);
+
 // One sheet: a header row, then one row per (name, password).
 void write_batch_workbook(const QString& path,
                           const std::vector<std::pair<std::string, std::string>>& rows);
+
+// A copy of the workbook `from` at `to` with the part `name` replaced or added.
+void write_with_part(const QString& from, const QString& to, const std::string& name,
+                     const std::string& bytes);
 
 // Every part of a package by name, inflated.
 std::map<std::string, std::string> workbook_parts(const QString& path);

@@ -60,4 +60,18 @@ TEST(PageContent, GlyphsUprightOnARotatedPage) {
     EXPECT_NEAR(page.glyphs[0].font_size, 10, 0.1);
 }
 
+// Character spacing is white after a glyph: its box is the glyph's own width.
+TEST(PageContent, GlyphBoxesWithoutCharacterSpacing) {
+    fixtures::PageDrawing drawing;
+    drawing.content += "20 Tc\n";
+    drawing.text(500, 200, "532", 10);
+    const auto page = first_page(drawing);
+    ASSERT_EQ(page.glyphs.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(page.glyphs[i].x0, 500 + 26.0 * static_cast<double>(i), 0.1);
+        EXPECT_NEAR(page.glyphs[i].x1 - page.glyphs[i].x0, 6, 0.1);
+        EXPECT_NEAR(page.glyphs[i].spacing, 20, 0.1);
+    }
+}
+
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+namespace pages {
+
+// A copy in `target` of `object` of `source`, direct when `object` is direct; references to
+// pages already copied lead to their copies, other page references become null.
+QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object);
+
+} // namespace pages

@@ -1,0 +1,68 @@
+#include "pages/kept_document.h"
+
+#include "pages/carried_links.h"
+#include "pages/carried_outline.h"
+#include "pages/foreign_copy.h"
+
+namespace pages {
+
+namespace {
+
+// Names of `source` whose pages landed join `table`; `translator` learns the names used.
+// False when none did.
+bool carry_names(QPDF& source, NameTable& table, DestinationTranslator& translator) {
+    bool carried = false;
+    for (const auto& named : named_destinations_of(source)) {
+        auto destination = translator.translate_explicit(named.value);
+        if (destination.isNull())
+            continue;
+        translator.rename(named.kind, named.key, table.add(named.kind, named.key, destination));
+        carried = true;
+    }
+    return carried;
+}
+
+void carry_metadata(QPDF& output, QPDF& source) {
+    auto info = source.getTrailer().getKey("/Info");
+    if (info.isDictionary()) {
+        auto copy = copy_into(output, source, info);
+        output.getTrailer().replaceKey("/Info",
+                                       copy.isIndirect() ? copy : output.makeIndirectObject(copy));
+    }
+    auto metadata = source.getRoot().getKey("/Metadata");
+    if (metadata.isStream())
+        output.getRoot().replaceKey("/Metadata", output.copyForeignObject(metadata));
+}
+
+} // namespace
+
+KeptDocument::KeptDocument(QPDF& output) : output_(output) {}
+
+void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed) {
+    if (first_)
+        carry_metadata(output_, source);
+    first_ = false;
+    DestinationTranslator translator(landed);
+    carry_names(source, names_, translator);
+    carry_links(landed, translator);
+    append_outline(output_, source, translator);
+    labels_.add(output_, source, landed);
+}
+
+void KeptDocument::finish() {
+    names_.put_into(output_);
+    labels_.put_into(output_);
+}
+
+void carry_inserted_pages(QPDF& base, QPDF& replacement, const std::vector<Landing>& landed) {
+    NameTable names;
+    for (const auto& named : named_destinations_of(base))
+        names.add(named.kind, named.key, named.value);
+    DestinationTranslator translator(landed);
+    const bool carried = carry_names(replacement, names, translator);
+    carry_links(landed, translator);
+    if (carried)
+        names.put_into(base);
+}
+
+} // namespace pages

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pages/carried_labels.h"
+#include "pages/destination_translator.h"
+#include "pages/named_destinations.h"
+
+#include <qpdf/QPDF.hh>
+#include <vector>
+
+// What a page operation keeps of its sources besides the pages: links, named destinations,
+// bookmarks, page labels, Info and XMP metadata.
+namespace pages {
+
+class KeptDocument {
+  public:
+    // `output` starts without pages and must outlive this.
+    explicit KeptDocument(QPDF& output);
+
+    // Call after the pages of `source` were copied into the output as `landed`, in output
+    // order, after those of any earlier source. Links and bookmarks of `source` lead to the
+    // copies of their pages; its named destinations of landed pages join the output's, a
+    // name already there renamed (with the links and bookmarks that use it); the landed
+    // pages keep their labels. The first source also gives its Info and XMP metadata.
+    void carry(QPDF& source, const std::vector<Landing>& landed);
+
+    // Puts the named destinations and page labels into the output; call once, at the end.
+    void finish();
+
+  private:
+    QPDF& output_;
+    NameTable names_;
+    OutputPageLabels labels_;
+    bool first_ = true;
+};
+
+// After `landed` pages of `replacement` took the place of pages of `base`: their links lead to
+// the places of the pages they led to, and named destinations of the replacement on those
+// pages join the base's under names the base does not use, so a name of the base never leads
+// into the replacement. The rest of the base stays as it was.
+void carry_inserted_pages(QPDF& base, QPDF& replacement, const std::vector<Landing>& landed);
+
+} // namespace pages

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+
+// Every threshold of the table finder in one place. Sizes "of the font size" scale with the
+// text; the others are points on the page unless said otherwise.
+namespace tables::engine {
+
+struct Settings {
+    // Text lines and words.
+    double same_line = 0.4;   // of the font size, between baselines of one line
+    double word_break = 0.12; // of the font size, between glyphs of one word
+    // Fake bold: the same glyph drawn again this close (share of the glyph's own width across,
+    // of the font size down) is one glyph. A doubled narrow letter ("ll") sits a whole width on.
+    double overprint_across = 0.4;
+    double overprint_down = 0.3;
+
+    // Rulings.
+    double snap_across = 2.0;   // points across which parallel segments are one line
+    double join_gap = 3.0;      // points of gap bridged along a line
+    double shortest_rule = 1.5; // shorter pieces are dots, not rulings
+
+    // Ruled tables.
+    double crossing_slack = 3.0;           // points by which crossing rules may miss each other
+    double same_position = 2.5;            // grid lines closer than this are one
+    double border_cover = 0.6;             // share of a cell side a rule must cover to be a border
+    double cut_words = 0.2;                // share of words cut by rules that unfits a grid
+    std::size_t max_crossings = 4'000'000; // rules beyond this many crossings: a drawing
+    std::size_t max_positions = 100'000;   // likewise for the positions of one grid
+    double unruled_column_gap = 0.8;       // of the font size: white that parts columns in a cell
+    std::size_t unruled_lines = 3;         // lines showing a row or column that the rules leave out
+
+    // Unruled tables: cells within a line.
+    double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
+    double chunk_gap_max = 1.0;    // ... and one this wide always does
+    double justified_gap = 1.2;    // of the font size: wider blanks part cells
+    double justified_spread = 1.3; // widest to narrowest blank of a justified line
+    double monospaced_gap = 1.2;   // of a character's width: more than one blank
+    double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
+
+    // Unruled tables: which lines form a table.
+    double row_gap = 2.0;       // of the font size: more white between lines ends a table
+    double ruled_row_gap = 5.0; // ... unless a rule between them parts two rows
+    int lone_lines = 3;         // one-cell lines in a row allowed inside a table
+    double prose_words = 6;     // a column whose cells hold this many words is text
+    double heading_gap = 0.8;   // of the font size, between a header line and the next
+    double heading_size = 0.1;  // share by which a header's font size may differ
+    double gutter_gap = 3.0;    // of the font size: the white between two tables
+    double gutter_ratio = 1.5;  // ... and to the widest white between their columns
+
+    // Unruled tables: columns and rows.
+    double gap_allowance = 0.2;    // share of rows whose text may cross a column gap
+    double column_gap = 0.5;       // points: a narrower white strip between cells is no gap
+    double continuation_gap = 0.9; // of the font size, between a row and its next line
+    double rule_span = 0.7;        // share of a table's width a row rule spans
+};
+
+inline constexpr Settings settings{};
+
+} // namespace tables::engine

@@ -1,0 +1,250 @@
+#include "tables/engine/bidi.h"
+#include "tables/engine/json.h"
+#include "tables/engine/page_tables.h"
+#include "tables/engine/turn.h"
+
+#include <gtest/gtest.h>
+
+// Each rule of the table finder on a page built glyph by glyph: the case fails when the rule
+// is taken out or its threshold moved.
+namespace {
+
+using platform::page_content::Glyph;
+using platform::page_content::Page;
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr double advance = 0.6; // of the size, per character
+
+std::vector<std::string> characters(const std::string& utf8) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        out.push_back(utf8.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+// Text as drawn, left to right, from x with its baseline at y.
+void text(Page& page, double x, double y, const std::string& utf8, double size = 10) {
+    for (const std::string& c : characters(utf8)) {
+        if (c != " ")
+            page.glyphs.push_back(
+                {c, x, y - 0.8 * size, x + advance * size, y + 0.2 * size, size, 0, 0});
+        x += advance * size;
+    }
+}
+
+void rule(Page& page, double x0, double y0, double x1, double y1) {
+    page.segments.push_back({x0, y0, x1, y1});
+}
+
+Page letter_page() {
+    Page page;
+    page.width = 612;
+    page.height = 792;
+    return page;
+}
+
+// A borderless table: each row's cells start at the given x positions.
+void rows_at(Page& page, double y, const std::vector<double>& xs, const Rows& rows,
+             double pitch = 14) {
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            text(page, xs[c], y, row[c]);
+        y += pitch;
+    }
+}
+
+std::string json(const Rows& rows) {
+    tables::engine::Table table;
+    for (const auto& row : rows)
+        table.push_back(tables::engine::Row(row.begin(), row.end()));
+    return tables::engine::to_json({table});
+}
+
+std::string found(const Page& page) {
+    return tables::engine::to_json(tables::engine::page_tables(page));
+}
+
+const Rows staff{{"Name", "Unit", "Staff"},
+                 {"Müller", "Sales", "12"},
+                 {"Dollar", "Audit", "3"},
+                 {"Hoffmann", "Legal", "7"}};
+
+TEST(EngineRules, DoubledNarrowLettersStay) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250}, staff);
+    EXPECT_EQ(found(page), json(staff));
+}
+
+// Letters spaced out by the character spacing form one word; the same gap without it parts.
+TEST(EngineRules, SpacedOutLettersStayOneWord) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250}, staff);
+    Page spaced = page;
+    for (auto& glyph : spaced.glyphs) {
+        if (glyph.top < 95 && glyph.x0 < 100) {
+            glyph.x0 += 3 * (glyph.x0 - 50) / 6, glyph.x1 = glyph.x0 + 6;
+            glyph.spacing = 3;
+        }
+    }
+    EXPECT_EQ(found(spaced), json(staff));
+    for (auto& glyph : spaced.glyphs)
+        glyph.spacing = 0;
+    EXPECT_NE(found(spaced), json(staff));
+}
+
+// Bold faked by drawing a word again a third of a glyph's width aside: one word. Further aside
+// it is a letter of its own.
+TEST(EngineRules, FakeBoldOverprintIsOneGlyph) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250}, staff);
+    text(page, 52, 100, "N");
+    EXPECT_EQ(found(page), json(staff));
+    page.glyphs.back().x0 += 1.6, page.glyphs.back().x1 += 1.6;
+    EXPECT_NE(found(page), json(staff));
+}
+
+TEST(EngineRules, WrappedCellOfManyLinesStaysOneRow) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 350},
+            {{"Item", "Notes", "Due"}, {"Pumps", "Replace seals", "May"}});
+    const Rows wrap{{"check valves"}, {"and gaskets"}, {"then flush"}, {"the pipes"}, {"and test"}};
+    rows_at(page, 128, {150}, wrap, 12);
+    rows_at(page, 190, {50, 150, 350}, {{"Fans", "Clean blades", "June"}});
+    EXPECT_EQ(
+        found(page),
+        json({{"Item", "Notes", "Due"},
+              {"Pumps", "Replace seals\ncheck valves\nand gaskets\nthen flush\nthe pipes\nand test",
+               "May"},
+              {"Fans", "Clean blades", "June"}}));
+}
+
+// Columns come from the cells present: a page a billion points wide is no more work.
+TEST(EngineRules, ColumnsOnAVeryWidePage) {
+    Page page = letter_page();
+    page.width = 1e12;
+    const double far = 9e11;
+    rows_at(page, 100, {50, 150, far},
+            {{"Code", "Name", "Total"}, {"A1", "Cement", "40"}, {"A2", "Sand", "12"}});
+    EXPECT_EQ(found(page),
+              json({{"Code", "Name", "Total"}, {"A1", "Cement", "40"}, {"A2", "Sand", "12"}}));
+}
+
+// Rules above and below the header and at the bottom only: the body lines are rows.
+TEST(EngineRules, RulesAroundTheHeaderOnly) {
+    Page page = letter_page();
+    rule(page, 50, 90, 350, 90);
+    rule(page, 50, 104, 350, 104);
+    rule(page, 50, 160, 350, 160);
+    for (double x : {50.0, 150.0, 250.0, 350.0})
+        rule(page, x, 90, x, 160);
+    const Rows rows{{"Country", "Replies", "Total"},
+                    {"Austria", "77", "78"},
+                    {"Belgium", "159", "161"},
+                    {"Croatia", "144", "144"}};
+    rows_at(page, 100, {55, 155, 255}, {rows[0]});
+    rows_at(page, 118, {55, 155, 255}, {rows.begin() + 1, rows.end()});
+    EXPECT_EQ(found(page), json(rows));
+}
+
+// Two lines side by side in a ruled row are wrapped cells, not two rows.
+TEST(EngineRules, TwoAlignedLinesInARuledRowStayOneRow) {
+    Page page = letter_page();
+    for (double y : {90.0, 104.0, 132.0, 146.0})
+        rule(page, 50, y, 350, y);
+    for (double x : {50.0, 200.0, 350.0})
+        rule(page, x, 90, x, 146);
+    rows_at(page, 100, {55, 205}, {{"Project", "Institution"}});
+    rows_at(page, 114, {55, 205},
+            {{"Public information", "North Carolina"}, {"and policy", "University"}});
+    rows_at(page, 142, {55, 205}, {{"Food research", "Michigan"}});
+    EXPECT_EQ(found(page), json({{"Project", "Institution"},
+                                 {"Public information\nand policy", "North Carolina\nUniversity"},
+                                 {"Food research", "Michigan"}}));
+}
+
+// Vertical rules through the header only: the body's values still part at them.
+TEST(EngineRules, ColumnRulesThroughTheHeaderOnly) {
+    Page page = letter_page();
+    rule(page, 50, 90, 350, 90);
+    rule(page, 50, 104, 350, 104);
+    rule(page, 50, 160, 350, 160);
+    for (double x : {50.0, 150.0, 250.0, 350.0})
+        rule(page, x, 90, x, 104);
+    rule(page, 50, 104, 50, 160);
+    rule(page, 350, 104, 350, 160);
+    const Rows rows{{"Region", "2014", "2013"},
+                    {"North", "2.6", "3.2"},
+                    {"South", "0.7", "1.3"},
+                    {"East", "2.5", "3.4"}};
+    rows_at(page, 100, {55, 155, 255}, {rows[0]});
+    rows_at(page, 118, {55, 155, 255}, {rows.begin() + 1, rows.end()});
+    EXPECT_EQ(found(page), json(rows));
+}
+
+// A ruled frame whose columns have no rules between them: white gaps down a column part it.
+TEST(EngineRules, ColumnsWithoutRulesInsideAFrame) {
+    Page page = letter_page();
+    for (double y : {90.0, 104.0, 118.0, 132.0, 146.0})
+        rule(page, 50, y, 350, y);
+    rule(page, 50, 90, 50, 146);
+    rule(page, 250, 90, 250, 146);
+    rule(page, 350, 90, 350, 146);
+    const Rows rows{{"Animal", "Action", "Result"},
+                    {"Cat", "Says", "Meow"},
+                    {"Dog", "Says", "Woof"},
+                    {"Fox", "Says", "Ring"}};
+    rows_at(page, 100, {55, 100, 255}, rows);
+    EXPECT_EQ(found(page), json(rows));
+}
+
+// A table turned a quarter on an upright page, read upwards: found and read in its own
+// direction, as a person turning the page would.
+TEST(EngineRules, TableTurnedAQuarter) {
+    Page drawn = letter_page();
+    rows_at(drawn, 100, {-700, -600, -500}, staff);
+    Page page = letter_page();
+    for (Glyph glyph : drawn.glyphs) {
+        const auto box = tables::engine::on_page({glyph.x0, glyph.top, glyph.x1, glyph.bottom}, 3);
+        glyph.x0 = box.left, glyph.top = box.top, glyph.x1 = box.right, glyph.bottom = box.bottom;
+        glyph.rotation = 3;
+        page.glyphs.push_back(glyph);
+    }
+    EXPECT_EQ(found(page), json(staff));
+}
+
+struct BidiCase {
+    const char* name;
+    const char* drawn;
+    const char* read;
+};
+
+class LogicalOrder : public testing::TestWithParam<BidiCase> {};
+
+TEST_P(LogicalOrder, ReadsAsWritten) {
+    EXPECT_EQ(tables::engine::logical_order(GetParam().drawn), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogicalOrder,
+    testing::Values(BidiCase{"Latin", "Total 12", "Total 12"}, BidiCase{"Hebrew", "םולש", "שלום"},
+                    BidiCase{"HebrewWithNumber", "2014 תנש", "שנת 2014"},
+                    BidiCase{"HebrewWithNumberAndLatin", "abc 123 םולש", "שלום 123 abc"},
+                    BidiCase{"HebrewInsideLatin", "Total םלוע 123 םולש amount",
+                             "Total שלום 123 עולם amount"},
+                    BidiCase{"ArabicBrackets", "(ةنس) ريرقت", "تقرير (سنة)"}),
+    [](const testing::TestParamInfo<BidiCase>& info) { return info.param.name; });
+
+// Cells of a table set right to left come out in reading order.
+TEST(EngineRules, RightToLeftCells) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250},
+            {{"2014", "2013", "ףיעס"}, {"2.6", "3.2", "ללכ ךס"}, {"0.7", "1.3", "שפנל"}});
+    EXPECT_EQ(found(page),
+              json({{"2014", "2013", "סעיף"}, {"2.6", "3.2", "סך כלל"}, {"0.7", "1.3", "לנפש"}}));
+}
+
+} // namespace

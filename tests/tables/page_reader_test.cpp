@@ -1,0 +1,134 @@
+#include "platform/page_content.h"
+#include "platform/page_reader_process.h"
+#include "tables/engine/extractors.h"
+#include "tests/support/pdf_fixtures.h"
+#include "tests/support/table_fixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::page_reader::Limits;
+using namespace std::chrono_literals;
+
+// Sets the child's test hook for one test.
+class Hook {
+  public:
+    explicit Hook(const char* value) { qputenv("GLORVANE_PAGE_READER_TEST", value); }
+    ~Hook() { qunsetenv("GLORVANE_PAGE_READER_TEST"); }
+    Hook(const Hook&) = delete;
+    Hook& operator=(const Hook&) = delete;
+};
+
+class PageReader : public testing::Test {
+  protected:
+    QString write(const QString& name, const std::string& bytes) const {
+        const QString path = folder.filePath(name);
+        fixtures::write_file(path, bytes);
+        return path;
+    }
+    QString scenes_pdf() const {
+        std::vector<fixtures::PageDrawing> pages;
+        for (const auto& scene : fixtures::table_scenes())
+            pages.push_back(scene.page);
+        return write("scenes.pdf", fixtures::drawings_pdf(pages));
+    }
+    QTemporaryDir folder;
+};
+
+bool same(const platform::page_content::Page& a, const platform::page_content::Page& b) {
+    if (a.width != b.width || a.height != b.height || a.glyphs.size() != b.glyphs.size() ||
+        a.segments.size() != b.segments.size())
+        return false;
+    for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+        const auto &g = a.glyphs[i], &h = b.glyphs[i];
+        if (g.text != h.text || g.x0 != h.x0 || g.top != h.top || g.x1 != h.x1 ||
+            g.bottom != h.bottom || g.font_size != h.font_size || g.rotation != h.rotation)
+            return false;
+    }
+    for (std::size_t i = 0; i < a.segments.size(); ++i) {
+        const auto &s = a.segments[i], &t = b.segments[i];
+        if (s.x0 != t.x0 || s.y0 != t.y0 || s.x1 != t.x1 || s.y1 != t.y1)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(PageReader, ReadsEveryPageAsTheLibraryDoesInProcess) {
+    const QString path = scenes_pdf();
+    const auto here = platform::page_content::Document::open(path);
+    const auto there = platform::page_reader::Document::open(path);
+    ASSERT_EQ(there.page_count(), here.page_count());
+    for (int i = 0; i < here.page_count(); ++i) {
+        const auto page = there.page(i);
+        EXPECT_FALSE(page.glyphs.empty()) << i;
+        EXPECT_TRUE(same(page, here.page(i))) << i;
+    }
+}
+
+TEST_F(PageReader, FailuresComeBackWithTheirDescription) {
+    const QString text = write("text.pdf", "not a pdf");
+    for (const QString& path : {folder.filePath("missing.pdf"), text}) {
+        std::string expected;
+        try {
+            platform::page_content::Document::open(path);
+        } catch (const std::runtime_error& error) {
+            expected = error.what();
+        }
+        try {
+            platform::page_reader::Document::open(path);
+            ADD_FAILURE() << path.toStdString() << " opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), expected);
+        }
+    }
+    const auto document =
+        platform::page_reader::Document::open(write("two.pdf", fixtures::labelled_pdf(2)));
+    EXPECT_THROW(document.page(-1), std::out_of_range);
+    EXPECT_THROW(document.page(2), std::out_of_range);
+    EXPECT_NO_THROW(document.page(1));
+}
+
+struct Overrun {
+    const char* hook;
+    Limits limits;
+    std::string message;
+};
+
+TEST_F(PageReader, AChildThatOverrunsALimitIsEndedAndThePageFailsWithWhy) {
+    const QString path = write("two.pdf", fixtures::labelled_pdf(2));
+    for (const Overrun& overrun :
+         {Overrun{"sleep", {.time = 3s}, "the page could not be read in time"},
+          Overrun{"allocate",
+                  {.memory = std::size_t{64} << 20},
+                  "the page could not be read within the memory limit"},
+          Overrun{"die", {}, "the page could not be read: the page reader ended unexpectedly"}}) {
+        const Hook hook(overrun.hook);
+        const auto document = platform::page_reader::Document::open(path, overrun.limits);
+        EXPECT_EQ(document.page_count(), 2) << overrun.hook;
+        for (int page : {0, 1}) {
+            try {
+                document.page(page);
+                ADD_FAILURE() << overrun.hook << " read page " << page;
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(error.what(), overrun.message) << overrun.hook;
+            }
+        }
+    }
+}
+
+TEST_F(PageReader, TableExtractionReadsItsPagesThroughTheChild) {
+    const QString path = scenes_pdf();
+    EXPECT_FALSE(tables::engine::read_tables(path, "1").empty());
+    const Hook hook("die");
+    try {
+        tables::engine::read_tables(path, "1");
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "the page could not be read: the page reader ended unexpectedly");
+    }
+}
+
+} // namespace
