@@ -47,6 +47,7 @@ TEST_P(SplitKeeps, EachPartsJumpsNamesLabelsFieldsAndMetadata) {
     if (example.count == 0) {
         const auto& sets = example.sets;
         split::split_pdf::split_pdf({.source = path,
+                                     .parts = {},
                                      .set1_from = sets[0].from,
                                      .set1_to = sets[0].to,
                                      .set2_from = sets[1].from,
