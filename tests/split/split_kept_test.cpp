@@ -1,3 +1,4 @@
+#include "app/job_outcome.h"
 #include "split/split_pdf_job.h"
 #include "split/split_run.h"
 #include "tests/support/document_survey.h"
@@ -46,15 +47,16 @@ TEST_P(SplitKeeps, EachPartsJumpsNamesLabelsFieldsAndMetadata) {
     auto source = split::Source::open(path);
     if (example.count == 0) {
         const auto& sets = example.sets;
-        split::split_pdf::split_pdf({.source = path,
-                                     .parts = {},
-                                     .set1_from = sets[0].from,
-                                     .set1_to = sets[0].to,
-                                     .set2_from = sets[1].from,
-                                     .set2_to = sets[1].to,
-                                     .set3_from = sets[2].from,
-                                     .set3_to = sets[2].to},
-                                    {});
+        app::run_rest(split::split_pdf::split_pdf({.source = path,
+                                                   .parts = {},
+                                                   .set1_from = sets[0].from,
+                                                   .set1_to = sets[0].to,
+                                                   .set2_from = sets[1].from,
+                                                   .set2_to = sets[1].to,
+                                                   .set3_from = sets[2].from,
+                                                   .set3_to = sets[2].to},
+                                                  {}),
+                      {});
     } else
         split::split_by_count(source, example.count, [](std::int64_t) {});
     for (const auto& [number, pages] : example.parts) {
