@@ -5,7 +5,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace fixtures {
 
@@ -157,12 +156,7 @@ std::string linked_pdf(const std::string& title) {
     add_metadata(pdf, title);
     pdf.getRoot().replaceKey("/PageLabels",
                              Handle::parse("<< /Nums [0 << /S /r >> 2 << /S /D /P (A-) >>] >>"));
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStaticID(true);
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+    return write_to_memory(pdf);
 }
 
 const LinkedFacts& linked_facts() {

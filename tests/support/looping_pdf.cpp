@@ -5,7 +5,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace fixtures {
 
@@ -73,13 +72,7 @@ std::string looping_pdf() {
     auto catalog_names = Handle::newDictionary();
     catalog_names.replaceKey("/Dests", tree);
     pdf.getRoot().replaceKey("/Names", catalog_names);
-
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStaticID(true);
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+    return write_to_memory(pdf);
 }
 
 } // namespace fixtures

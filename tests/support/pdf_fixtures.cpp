@@ -112,7 +112,9 @@ void add_form_field(QPDF& pdf, QPDFPageObjectHelper page) {
     pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(form));
 }
 
-std::string write_to_memory(QPDF& pdf, const std::function<void(QPDFWriter&)>& configure = {}) {
+} // namespace
+
+std::string write_to_memory(QPDF& pdf, const std::function<void(QPDFWriter&)>& configure) {
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setStaticID(true);
@@ -122,8 +124,6 @@ std::string write_to_memory(QPDF& pdf, const std::function<void(QPDFWriter&)>& c
     auto buffer = writer.getBufferSharedPointer();
     return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
 }
-
-} // namespace
 
 std::string labelled_pdf(const PdfOptions& options) {
     QPDF pdf;

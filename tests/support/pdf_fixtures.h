@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPDF;
+class QPDFWriter;
 
 // Real PDFs for tests and benchmarks, built with qpdf.
 namespace fixtures {
@@ -30,6 +34,10 @@ std::string encrypted_pdf(const std::string& pdf, const std::string& user_passwo
 
 // The N of each page's "Page N" label, in page order (0 for a page without one).
 std::vector<int> shown_page_numbers(const QString& path, const std::string& password = "");
+
+// `pdf` written with a fixed document ID, so equal fixtures are equal bytes; `configure` may
+// set further writer options.
+std::string write_to_memory(QPDF& pdf, const std::function<void(QPDFWriter&)>& configure = {});
 
 void write_file(const QString& path, const std::string& bytes);
 std::string read_file(const QString& path);

@@ -5,7 +5,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace fixtures {
 
@@ -36,12 +35,7 @@ std::string split_field_pdf(int pages) {
     auto form = QPDFObjectHandle::parse("<< /Fields [] >>");
     form.getKey("/Fields").appendItem(field);
     pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(form));
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStaticID(true);
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+    return write_to_memory(pdf);
 }
 
 } // namespace fixtures

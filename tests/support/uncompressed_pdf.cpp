@@ -76,15 +76,11 @@ std::string uncompressed_rich_pdf(int pages) {
         add_named_destination(pdf, all_pages.back().getObjectHandle());
     add_metadata(pdf);
 
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStaticID(true);
-    writer.setCompressStreams(false);
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.setObjectStreamMode(qpdf_o_disable);
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+    return write_to_memory(pdf, [](QPDFWriter& writer) {
+        writer.setCompressStreams(false);
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setObjectStreamMode(qpdf_o_disable);
+    });
 }
 
 } // namespace fixtures
