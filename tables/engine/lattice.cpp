@@ -2,8 +2,10 @@
 #include "tables/engine/settings.h"
 
 #include "tables/engine/text_lines.h"
+#include "tables/engine/turn.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -394,27 +396,85 @@ bool distinct_positions(const Table& table) {
     return rows_with_cells >= 2 && widest >= 2 && 2 * whole_rows < rows_with_cells;
 }
 
+// The component's rules as a reader sees them with the page turned by `rotation`.
+Component turned(const Component& component, int rotation) {
+    std::vector<platform::page_content::Segment> segments;
+    for (const Rule& rule : component.horizontal)
+        segments.push_back({rule.from, rule.at, rule.to, rule.at});
+    for (const Rule& rule : component.vertical)
+        segments.push_back({rule.at, rule.from, rule.at, rule.to});
+    Component out;
+    for (const auto& segment : segments) {
+        const auto turned = upright(segment, rotation);
+        if (turned.horizontal())
+            out.horizontal.push_back({turned.y0, turned.x0, turned.x1});
+        else
+            out.vertical.push_back({turned.x0, turned.y0, turned.y1});
+    }
+    return out;
+}
+
+std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner) {
+    if (!fits_text(grid, inner))
+        return std::nullopt;
+    auto found = grid_table(
+        with_unruled_columns(with_unruled_rows(with_reopened_columns(grid, inner), inner), inner),
+        inner);
+    if (!found || !distinct_positions(found->table))
+        return std::nullopt;
+    return found;
+}
+
+// The quarter turn most grid cells are written in: a few headers set sideways above upright
+// figures leave the table upright.
+int table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) {
+    std::map<std::size_t, std::vector<const Glyph*>> cells;
+    for (const Glyph* glyph : inner) {
+        const std::size_t r = position_of(grid.ys, (glyph->top + glyph->bottom) / 2);
+        const std::size_t c = position_of(grid.xs, (glyph->x0 + glyph->x1) / 2);
+        cells[r * grid.columns() + c].push_back(glyph);
+    }
+    std::array<int, 4> counts{};
+    for (const auto& [position, glyphs] : cells)
+        ++counts[static_cast<std::size_t>(main_rotation(glyphs))];
+    return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// A grid whose text is mostly written turned a quarter (a table set sideways on an upright
+// page) is read with the page turned that way: its rows run along the text.
+std::optional<FoundTable> component_table(const Component& component,
+                                          const std::vector<Glyph>& glyphs) {
+    const Grid grid = make_grid(component);
+    if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
+        grid.rows() * grid.columns() > settings.max_positions)
+        return std::nullopt;
+    std::vector<const Glyph*> inner;
+    for (const Glyph& glyph : glyphs) {
+        if (inside(glyph, grid))
+            inner.push_back(&glyph);
+    }
+    const int rotation = table_rotation(grid, inner);
+    if (rotation == 0)
+        return ruled_table(grid, inner);
+    std::vector<Glyph> turned_glyphs;
+    turned_glyphs.reserve(inner.size());
+    for (const Glyph* glyph : inner)
+        turned_glyphs.push_back(upright(*glyph, rotation));
+    std::vector<const Glyph*> turned_inner;
+    for (const Glyph& glyph : turned_glyphs)
+        turned_inner.push_back(&glyph);
+    auto found = ruled_table(make_grid(turned(component, rotation)), turned_inner);
+    if (found)
+        found->box = on_page(found->box, rotation);
+    return found;
+}
+
 } // namespace
 
 std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector<Glyph>& glyphs) {
     std::vector<FoundTable> tables;
     for (const Component& component : connected_rules(rulings)) {
-        const Grid grid = make_grid(component);
-        if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
-            grid.rows() * grid.columns() > settings.max_positions)
-            continue;
-        std::vector<const Glyph*> inner;
-        for (const Glyph& glyph : glyphs) {
-            if (inside(glyph, grid))
-                inner.push_back(&glyph);
-        }
-        if (!fits_text(grid, inner))
-            continue;
-        auto found =
-            grid_table(with_unruled_columns(
-                           with_unruled_rows(with_reopened_columns(grid, inner), inner), inner),
-                       inner);
-        if (found && distinct_positions(found->table))
+        if (auto found = component_table(component, glyphs))
             tables.push_back(std::move(*found));
     }
     return tables;

@@ -96,12 +96,15 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
     return lines;
 }
 
-std::string cell_text(const std::vector<const Glyph*>& glyphs) {
+int main_rotation(const std::vector<const Glyph*>& glyphs) {
     std::array<int, 4> counts{};
     for (const Glyph* glyph : glyphs)
         ++counts[static_cast<std::size_t>(glyph->rotation & 3)];
-    const int rotation =
-        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+std::string cell_text(const std::vector<const Glyph*>& glyphs) {
+    const int rotation = main_rotation(glyphs);
     std::vector<Glyph> turned;
     turned.reserve(glyphs.size());
     for (const Glyph* glyph : glyphs)
@@ -112,8 +115,11 @@ std::string cell_text(const std::vector<const Glyph*>& glyphs) {
     std::string text;
     for (const TextLine& line : text_lines(pointers)) {
         std::string drawn;
-        for (std::size_t i = 0; i < line.words.size(); ++i)
-            drawn += (i ? " " : "") + line.words[i].text;
+        for (const Word& word : line.words) {
+            if (!drawn.empty())
+                drawn += ' ';
+            drawn += word.text;
+        }
         text += (text.empty() ? "" : "\n") + logical_order(drawn);
     }
     return text;

@@ -35,7 +35,7 @@ platform::page_content::Glyph upright(const platform::page_content::Glyph& glyph
     auto out = glyph;
     out.x0 = std::min(ax, bx), out.x1 = std::max(ax, bx);
     out.top = std::min(ay, by), out.bottom = std::max(ay, by);
-    out.rotation = 0;
+    out.rotation = (glyph.rotation - rotation) & 3;
     return out;
 }
 

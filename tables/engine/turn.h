@@ -7,7 +7,8 @@
 // upright, and boxes found that way turned back onto the page.
 namespace tables::engine {
 
-// The glyph's box as seen with `rotation` (quarter turns clockwise) turned back to upright.
+// The glyph's box as seen with `rotation` (quarter turns clockwise) turned back to upright;
+// its own rotation counted from there.
 platform::page_content::Glyph upright(const platform::page_content::Glyph& glyph, int rotation);
 platform::page_content::Segment upright(const platform::page_content::Segment& segment,
                                         int rotation);

@@ -201,19 +201,84 @@ TEST(EngineRules, ColumnsWithoutRulesInsideAFrame) {
     EXPECT_EQ(found(page), json(rows));
 }
 
-// A table turned a quarter on an upright page, read upwards: found and read in its own
-// direction, as a person turning the page would.
-TEST(EngineRules, TableTurnedAQuarter) {
-    Page drawn = letter_page();
-    rows_at(drawn, 100, {-700, -600, -500}, staff);
+// An upright drawing turned by `rotation` quarter turns onto a page, as a table set sideways.
+Page turned(const Page& drawn, int rotation) {
     Page page = letter_page();
+    const double shift = 800;
+    auto place = [&](double x0, double y0, double x1, double y1) {
+        const auto box = tables::engine::on_page({x0, y0, x1, y1}, rotation);
+        return tables::engine::Box{box.left + shift, box.top + shift, box.right + shift,
+                                   box.bottom + shift};
+    };
     for (Glyph glyph : drawn.glyphs) {
-        const auto box = tables::engine::on_page({glyph.x0, glyph.top, glyph.x1, glyph.bottom}, 3);
+        const auto box = place(glyph.x0, glyph.top, glyph.x1, glyph.bottom);
         glyph.x0 = box.left, glyph.top = box.top, glyph.x1 = box.right, glyph.bottom = box.bottom;
-        glyph.rotation = 3;
+        glyph.rotation = (glyph.rotation + rotation) & 3;
         page.glyphs.push_back(glyph);
     }
-    EXPECT_EQ(found(page), json(staff));
+    for (const auto& segment : drawn.segments) {
+        const auto box = place(segment.x0, segment.y0, segment.x1, segment.y1);
+        page.segments.push_back({box.left, box.top, box.right, box.bottom});
+    }
+    return page;
+}
+
+// A full grid of rules around every cell.
+void grid_rules(Page& page, const std::vector<double>& xs, const std::vector<double>& ys) {
+    for (double y : ys)
+        rule(page, xs.front(), y, xs.back(), y);
+    for (double x : xs)
+        rule(page, x, ys.front(), x, ys.back());
+}
+
+// A table turned a quarter (either way) on an upright page, ruled or not: found and read in
+// its own direction, as a person turning the page would.
+class TurnedTable : public testing::TestWithParam<int> {};
+
+TEST_P(TurnedTable, ReadsInItsOwnDirection) {
+    Page unruled = letter_page();
+    rows_at(unruled, 100, {50, 150, 250}, staff);
+    EXPECT_EQ(found(turned(unruled, GetParam())), json(staff));
+    // Ruled, with a cell of two lines beside figures set between them.
+    Page ruled = letter_page();
+    grid_rules(ruled, {45, 145, 245, 345}, {88, 103, 131, 145, 159});
+    rows_at(ruled, 100, {50, 150, 250}, {staff[0]});
+    rows_at(ruled, 121, {50, 250}, {{"Müller", "12"}});
+    rows_at(ruled, 115, {150}, {{"Sales and"}, {"marketing"}}, 12);
+    rows_at(ruled, 142, {50, 150, 250}, {staff.begin() + 2, staff.end()});
+    Rows rows = staff;
+    rows[1][1] = "Sales and\nmarketing";
+    EXPECT_EQ(found(turned(ruled, GetParam())), json(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, TurnedTable, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? "ReadsDownwards" : "ReadsUpwards";
+                         });
+
+// Text set sideways, reading upwards from y with its baseline at x.
+void upward_text(Page& page, double x, double y, const std::string& utf8, double size = 10) {
+    for (const std::string& c : characters(utf8)) {
+        if (c != " ")
+            page.glyphs.push_back(
+                {c, x - 0.8 * size, y - advance * size, x + 0.2 * size, y, size, 3, 0});
+        y -= advance * size;
+    }
+}
+
+// Headers set sideways above upright figures: the table stays upright, each header read in
+// its own direction, though the headers hold most of the letters.
+TEST(EngineRules, SidewaysHeadersLeaveTheTableUpright) {
+    Page page = letter_page();
+    grid_rules(page, {50, 110, 170, 230}, {30, 200, 215, 230, 245});
+    text(page, 55, 195, "Unit");
+    upward_text(page, 145, 195, "Staff at the start of year");
+    upward_text(page, 205, 195, "Staff who left in the year");
+    const Rows body{{"Sales", "12", "3"}, {"Audit", "5", "1"}, {"Legal", "7", "2"}};
+    rows_at(page, 211, {55, 115, 175}, body, 15);
+    Rows rows{{"Unit", "Staff at the start of year", "Staff who left in the year"}};
+    rows.insert(rows.end(), body.begin(), body.end());
+    EXPECT_EQ(found(page), json(rows));
 }
 
 struct BidiCase {
