@@ -39,14 +39,15 @@ struct Settings {
     double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
 
     // Unruled tables: which lines form a table.
-    double row_gap = 2.0;       // of the font size: more white between lines ends a table
-    double ruled_row_gap = 5.0; // ... unless a rule between them parts two rows
-    int lone_lines = 3;         // one-cell lines in a row allowed inside a table
-    double prose_words = 6;     // a column whose cells hold this many words is text
-    double heading_gap = 0.8;   // of the font size, between a header line and the next
-    double heading_size = 0.1;  // share by which a header's font size may differ
-    double gutter_gap = 3.0;    // of the font size: the white between two tables
-    double gutter_ratio = 1.5;  // ... and to the widest white between their columns
+    double row_gap = 2.0;                // of the font size: more white between lines ends a table
+    double ruled_row_gap = 5.0;          // ... unless a rule between them parts two rows
+    int lone_lines = 3;                  // one-cell lines in a row allowed inside a table
+    double prose_words = 6;              // a column whose cells hold this many words is text
+    double heading_gap = 0.8;            // of the font size, between a header line and the next
+    double heading_size = 0.1;           // share by which a header's font size may differ
+    std::size_t column_layout_lines = 3; // lines of running text either side of a page gutter
+    double gutter_gap = 3.0;             // of the font size: the white between two tables
+    double gutter_ratio = 1.5;           // ... and to the widest white between their columns
 
     // Unruled tables: columns and rows.
     double gap_allowance = 0.2;    // share of rows whose text may cross a column gap

@@ -1,5 +1,6 @@
 #include "tables/engine/stream.h"
 #include "tables/engine/bidi.h"
+#include "tables/engine/page_columns.h"
 #include "tables/engine/settings.h"
 
 #include <algorithm>
@@ -675,12 +676,14 @@ std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Ruli
 
 std::vector<FoundTable> stream_tables(const std::vector<TextLine>& text, const Rulings& rulings) {
     const double space = usual_space(text);
-    std::vector<Line> lines;
-    for (const TextLine& line : text)
-        lines.push_back({&line, chunks_of(line, space)});
     std::vector<FoundTable> tables;
-    for (Region& region : candidate_regions(lines, rulings))
-        find_in_region(std::move(region), rulings, tables);
+    for (const std::vector<TextLine>& column : page_columns(text)) {
+        std::vector<Line> lines;
+        for (const TextLine& line : column)
+            lines.push_back({&line, chunks_of(line, space)});
+        for (Region& region : candidate_regions(lines, rulings))
+            find_in_region(std::move(region), rulings, tables);
+    }
     return tables;
 }
 

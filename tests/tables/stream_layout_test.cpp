@@ -26,6 +26,25 @@ const std::vector<std::vector<std::string>> branches{
 const std::vector<std::vector<std::string>> products{
     {"Product", "Units", "Price"}, {"Chairs", "340", "49.90"}, {"Desks", "85", "219.00"}};
 
+// A page set in two columns of running text, a two-column table inside the one at x_table;
+// the other column's text set in `size`.
+Tables two_column_page(PageDrawing& page, double x_table, double x_text, double size) {
+    page.text(50, 60, "Annual review of the regional offices", 14);
+    page.paragraph(x_table, 100, 240, 6);
+    const auto table = draw_plain(page, {x_table,
+                                         186,
+                                         {150, 70},
+                                         14,
+                                         {{"Office", "Visits"},
+                                          {"Harbour Street", "1,204"},
+                                          {"Old Town", "877"},
+                                          {"Riverside", "2,310"},
+                                          {"Station Road", "95"}}});
+    page.paragraph(x_table, 270, 240, 8);
+    page.paragraph(x_text, 100, 240, 24, size);
+    return Tables{table};
+}
+
 struct Case {
     std::string name;
     std::function<Tables(PageDrawing&)> draw;
@@ -144,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                  table.insert(table.begin(), {"", "2023", "2024"});
                  return Tables{table};
              }},
+        Case{"TableInTheLeftColumnOfTwo",
+             [](PageDrawing& page) { return two_column_page(page, 50, 322, 10); }},
+        Case{"TableInTheLeftColumnBesideSmallerText",
+             [](PageDrawing& page) { return two_column_page(page, 50, 322, 9); }},
+        Case{"TableInTheRightColumnOfTwo",
+             [](PageDrawing& page) { return two_column_page(page, 322, 50, 9.5); }},
         Case{"LargerHeaderRowStays",
              [](PageDrawing& page) {
                  page.text(50, 100, "Branch", 11);
