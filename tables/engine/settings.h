@@ -31,6 +31,9 @@ struct Settings {
     std::size_t unruled_lines = 3;         // lines showing a row or column that the rules leave out
 
     // Unruled tables: cells within a line.
+    double word_space_min = 0.1;   // of the font size: narrower white is kerning, no blank
+    double word_space_max = 0.6;   // ... wider white is no blank between words (a column gap)
+    double word_space = 0.25;      // the usual blank when a page shows none
     double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
     double chunk_gap_max = 1.0;    // ... and one this wide always does
     double justified_gap = 1.2;    // of the font size: wider blanks part cells

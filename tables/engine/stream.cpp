@@ -41,11 +41,11 @@ double usual_space(const std::vector<TextLine>& lines) {
     for (const TextLine& line : lines) {
         for (std::size_t i = 1; i < line.words.size(); ++i) {
             const double gap = (line.words[i].x0 - line.words[i - 1].x1) / line.size;
-            if (gap > 0.1 && gap < 1.0)
+            if (gap > settings.word_space_min && gap < settings.word_space_max)
                 gaps.push_back(gap);
         }
     }
-    return median(gaps, 0.25);
+    return median(gaps, settings.word_space);
 }
 
 // The average width of one character on the line: a blank of a monospaced font is as wide.
@@ -259,18 +259,43 @@ bool continues(const Cells& row, const Cells& next, double size) {
     return next_filled > 0 && !next.filled(0) && next_filled < row_filled;
 }
 
+// Where the region's text starts and ends across the page.
+std::pair<double, double> text_extent(const Region& region) {
+    double left = unbounded, right = -unbounded;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            left = std::min(left, chunk.x0);
+            right = std::max(right, chunk.x1);
+        }
+    }
+    return {left, right};
+}
+
 // Rules across the table between its lines, when they part most rows.
 std::vector<double> row_rules(const Region& region, const std::vector<Cells>& lines,
                               const Rulings& rulings) {
     std::vector<double> rules;
-    const double width = region.right - region.left;
+    const auto [left, right] = text_extent(region);
     const double top = lines.front().top, bottom = lines.back().bottom;
     for (const Rule& rule : rulings.horizontal) {
-        const double span = std::min(rule.to, region.right) - std::max(rule.from, region.left);
-        if (rule.at > top && rule.at < bottom && span >= settings.rule_span * width)
+        const double span = std::min(rule.to, right) - std::max(rule.from, left);
+        if (rule.at > top && rule.at < bottom && span >= settings.rule_span * (right - left))
             rules.push_back(rule.at);
     }
-    if (rules.size() < 2 || 2 * (rules.size() + 1) < lines.size())
+    if (rules.size() < 2)
+        return {};
+    // Several lines with a label and more between two rules are rows the rules leave out.
+    std::vector<std::size_t> rows_between(rules.size() + 1, 0);
+    for (const Cells& line : lines) {
+        const auto band =
+            std::upper_bound(rules.begin(), rules.end(), (line.top + line.bottom) / 2) -
+            rules.begin();
+        const auto filled = std::count_if(line.texts.begin(), line.texts.end(),
+                                          [](const std::string& text) { return !text.empty(); });
+        rows_between[static_cast<std::size_t>(band)] += line.filled(0) && filled >= 2;
+    }
+    if (std::any_of(rows_between.begin(), rows_between.end(),
+                    [](std::size_t rows) { return rows >= settings.unruled_lines; }))
         return {};
     return rules;
 }
@@ -419,13 +444,7 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
 bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region, double size) {
     if (chunks.size() != 1)
         return false;
-    double left = unbounded, right = -unbounded;
-    for (const Line& line : region.lines) {
-        for (const Chunk& chunk : chunks_within(line, region)) {
-            left = std::min(left, chunk.x0);
-            right = std::max(right, chunk.x1);
-        }
-    }
+    const auto [left, right] = text_extent(region);
     return std::abs(chunks.front().x0 + chunks.front().x1 - left - right) <= 2 * size;
 }
 
@@ -574,6 +593,40 @@ bool split_side_by_side(const Region& region, const Layout& layout, const Ruling
     return true;
 }
 
+// Where the horizontal rules over the region's lines stop on the left of a white strip and
+// start again on its right, each side ruled by two rules at least and none crossing: two
+// ruled tables side by side. None when the rules run across.
+std::optional<double> rule_gap(const Region& region, const Rulings& rulings) {
+    const double size = size_of(region);
+    const double top = region.lines.front().text->top - settings.row_gap * size;
+    const double bottom = region.lines.back().text->bottom + settings.row_gap * size;
+    std::vector<Rule> rules;
+    for (const Rule& rule : rulings.horizontal) {
+        if (rule.at >= top && rule.at <= bottom && rule.to > region.left &&
+            rule.from < region.right)
+            rules.push_back(rule);
+    }
+    std::sort(rules.begin(), rules.end(),
+              [](const Rule& a, const Rule& b) { return a.from < b.from; });
+    double reach = -unbounded;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (i >= 2 && rules.size() - i >= 2 && rules[i].from > reach)
+            return (reach + rules[i].from) / 2;
+        reach = std::max(reach, rules[i].to);
+    }
+    return std::nullopt;
+}
+
+// Two ruled tables side by side, parted where their rules part; false when there are none.
+bool split_at_rule_gap(const Region& region, const Rulings& rulings, std::vector<FoundTable>& out) {
+    const std::optional<double> x = rule_gap(region, rulings);
+    if (!x || gutter_width(region, *x) <= 0)
+        return false;
+    find_in_region({region.lines, region.left, *x, region.heading}, rulings, out);
+    find_in_region({region.lines, *x, region.right, region.heading}, rulings, out);
+    return true;
+}
+
 void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
@@ -584,7 +637,8 @@ void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTabl
             return;
         if (trim_prose(region, layout) || drop_title(region, layout))
             continue;
-        if (split_side_by_side(region, layout, rulings, out))
+        if (split_at_rule_gap(region, rulings, out) ||
+            split_side_by_side(region, layout, rulings, out))
             return;
         if (is_prose(layout) || split_at_running_text(region, layout, rulings, out))
             return;

@@ -120,7 +120,9 @@ std::string cell_text(const std::vector<const Glyph*>& glyphs) {
                 drawn += ' ';
             drawn += word.text;
         }
-        text += (text.empty() ? "" : "\n") + logical_order(drawn);
+        if (!text.empty())
+            text += '\n';
+        text += logical_order(drawn);
     }
     return text;
 }

@@ -57,11 +57,19 @@ void rows_at(Page& page, double y, const std::vector<double>& xs, const Rows& ro
     }
 }
 
+std::string json_tables(const std::vector<Rows>& tables) {
+    std::vector<tables::engine::Table> out;
+    for (const Rows& rows : tables) {
+        tables::engine::Table table;
+        for (const auto& row : rows)
+            table.push_back(tables::engine::Row(row.begin(), row.end()));
+        out.push_back(std::move(table));
+    }
+    return tables::engine::to_json(out);
+}
+
 std::string json(const Rows& rows) {
-    tables::engine::Table table;
-    for (const auto& row : rows)
-        table.push_back(tables::engine::Row(row.begin(), row.end()));
-    return tables::engine::to_json({table});
+    return json_tables({rows});
 }
 
 std::string found(const Page& page) {
@@ -131,6 +139,43 @@ TEST(EngineRules, ColumnsOnAVeryWidePage) {
             {{"Code", "Name", "Total"}, {"A1", "Cement", "40"}, {"A2", "Sand", "12"}});
     EXPECT_EQ(found(page),
               json({{"Code", "Name", "Total"}, {"A1", "Cement", "40"}, {"A2", "Sand", "12"}}));
+}
+
+// A long label ends less than a letter's width before the next column; with no running
+// text on the page that white is still a column gap, not a blank between words.
+TEST(EngineRules, LongLabelCloseToTheNextColumn) {
+    Page page = letter_page();
+    for (double y : {88.0, 103.0, 145.0})
+        rule(page, 45, y, 400, y);
+    const Rows rows{{"Animal", "Action", "Result"},
+                    {"Cat", "Says", "Meow"},
+                    {"Parastratiosphecomyiastratiosph", "Says", "bzzzzzzz"},
+                    {"Fox", "Says", "Ring"}};
+    rows_at(page, 100, {50, 245, 320}, rows);
+    EXPECT_EQ(found(page), json(rows));
+}
+
+// Two tables side by side, each ruled between its rows by rules of its own that stop short
+// of the other: parted where the rules part, though the white between them is narrow. Two
+// lines with a label and a value between two rules are one row of wrapped cells.
+TEST(EngineRules, SideBySideTablesPartedWhereTheirRulesPart) {
+    Page page = letter_page();
+    for (double y : {88.0, 103.0, 131.0, 145.0})
+        rule(page, 45, y, 232, y);
+    for (double y : {82.0, 97.0, 111.0, 139.0})
+        rule(page, 240, y, 440, y);
+    rows_at(page, 100, {50, 130, 190}, {{"Animal", "Action", "Sound"}});
+    rows_at(page, 114, {50, 130, 190}, {{"Dogs and", "Says", "Woof"}, {"wolves", "", "Ruff"}}, 12);
+    rows_at(page, 142, {50, 130, 190}, {{"Fox", "Says", "Ring"}});
+    rows_at(page, 94, {245, 325, 385}, {{"Animal", "Action", "Sound"}, {"Cat", "Says", "Meow"}});
+    rows_at(page, 122, {245, 325, 385}, {{"Donkey", "Says", "Hee"}, {"and mule", "", "Haw"}}, 12);
+    const Rows left{{"Animal", "Action", "Sound"},
+                    {"Dogs and\nwolves", "Says", "Woof\nRuff"},
+                    {"Fox", "Says", "Ring"}};
+    const Rows right{{"Animal", "Action", "Sound"},
+                     {"Cat", "Says", "Meow"},
+                     {"Donkey\nand mule", "Says", "Hee\nHaw"}};
+    EXPECT_EQ(found(page), json_tables({left, right}));
 }
 
 // Rules above and below the header and at the bottom only: the body lines are rows.
