@@ -414,14 +414,84 @@ Component turned(const Component& component, int rotation) {
     return out;
 }
 
-std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner) {
+// Text left of the grid, in the band of its rows, without rules of its own: perhaps the
+// labels of its rows.
+struct Beside {
+    std::vector<const Glyph*> glyphs;
+    const std::vector<Rule>* vertical_rules = nullptr;
+};
+
+// The labels of the rows set left of the ruled grid: short texts in line with the grid's
+// text, the longest ending close to the grid, with no rule between them and the grid. They
+// become the table's first column; null when there are none.
+std::optional<std::vector<std::string>> row_labels(const Grid& grid,
+                                                   const std::vector<const Glyph*>& inner,
+                                                   const Beside& beside, double& left) {
+    if (beside.glyphs.empty())
+        return std::nullopt;
+    std::vector<const Glyph*> upright_inner;
+    for (const Glyph* glyph : inner) {
+        if (glyph->rotation == 0)
+            upright_inner.push_back(glyph);
+    }
+    const std::vector<TextLine> lines = text_lines(beside.glyphs);
+    const std::vector<TextLine> grid_lines = text_lines(upright_inner);
+    left = unbounded;
+    double right = -unbounded;
+    std::size_t aligned = 0;
+    std::vector<double> sizes;
+    for (const TextLine& line : lines) {
+        const auto label = stretches(line).back();
+        const auto words = std::count_if(line.words.begin(), line.words.end(),
+                                         [&](const Word& word) { return word.x0 >= label.first; });
+        if (static_cast<double>(words) >= settings.prose_words)
+            return std::nullopt;
+        left = std::min(left, label.first);
+        right = std::max(right, label.second);
+        sizes.push_back(line.size);
+        const double centre = (line.top + line.bottom) / 2;
+        aligned += std::any_of(grid_lines.begin(), grid_lines.end(), [&](const TextLine& other) {
+            return std::abs((other.top + other.bottom) / 2 - centre) <=
+                   settings.same_line * line.size;
+        });
+    }
+    const double size = *std::max_element(sizes.begin(), sizes.end());
+    const bool ruled_apart = std::any_of(
+        beside.vertical_rules->begin(), beside.vertical_rules->end(), [&](const Rule& rule) {
+            return rule.at > right && rule.at < grid.xs.front() - settings.same_position &&
+                   rule.from < grid.ys.back() && rule.to > grid.ys.front();
+        });
+    if (lines.size() < 2 || 2 * aligned < lines.size() || ruled_apart ||
+        grid.xs.front() - right > settings.label_reach * size)
+        return std::nullopt;
+    std::map<std::size_t, std::vector<const Glyph*>> cells;
+    for (const Glyph* glyph : beside.glyphs) {
+        if ((glyph->x0 + glyph->x1) / 2 >= left)
+            cells[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
+    }
+    if (cells.size() < 2)
+        return std::nullopt;
+    std::vector<std::string> labels(grid.rows());
+    for (const auto& [row, glyphs] : cells)
+        labels[row] = cell_text(glyphs);
+    return labels;
+}
+
+std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner,
+                                      const Beside& beside) {
     if (!fits_text(grid, inner))
         return std::nullopt;
-    auto found = grid_table(
-        with_unruled_columns(with_unruled_rows(with_reopened_columns(grid, inner), inner), inner),
-        inner);
+    const Grid full =
+        with_unruled_columns(with_unruled_rows(with_reopened_columns(grid, inner), inner), inner);
+    auto found = grid_table(full, inner);
     if (!found || !distinct_positions(found->table))
         return std::nullopt;
+    double left = 0;
+    if (const auto labels = row_labels(full, inner, beside, left)) {
+        for (std::size_t r = 0; r < full.rows(); ++r)
+            found->table[r].insert(found->table[r].begin(), (*labels)[r]);
+        found->box.left = left;
+    }
     return found;
 }
 
@@ -442,20 +512,25 @@ int table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) {
 
 // A grid whose text is mostly written turned a quarter (a table set sideways on an upright
 // page) is read with the page turned that way: its rows run along the text.
-std::optional<FoundTable> component_table(const Component& component,
+std::optional<FoundTable> component_table(const Component& component, const Rulings& rulings,
                                           const std::vector<Glyph>& glyphs) {
     const Grid grid = make_grid(component);
     if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
         grid.rows() * grid.columns() > settings.max_positions)
         return std::nullopt;
     std::vector<const Glyph*> inner;
+    Beside beside{{}, &rulings.vertical};
     for (const Glyph& glyph : glyphs) {
+        const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
         if (inside(glyph, grid))
             inner.push_back(&glyph);
+        else if (glyph.rotation == 0 && cx < grid.xs.front() && cy > grid.ys.front() &&
+                 cy < grid.ys.back())
+            beside.glyphs.push_back(&glyph);
     }
     const int rotation = table_rotation(grid, inner);
     if (rotation == 0)
-        return ruled_table(grid, inner);
+        return ruled_table(grid, inner, beside);
     std::vector<Glyph> turned_glyphs;
     turned_glyphs.reserve(inner.size());
     for (const Glyph* glyph : inner)
@@ -463,7 +538,7 @@ std::optional<FoundTable> component_table(const Component& component,
     std::vector<const Glyph*> turned_inner;
     for (const Glyph& glyph : turned_glyphs)
         turned_inner.push_back(&glyph);
-    auto found = ruled_table(make_grid(turned(component, rotation)), turned_inner);
+    auto found = ruled_table(make_grid(turned(component, rotation)), turned_inner, {});
     if (found)
         found->box = on_page(found->box, rotation);
     return found;
@@ -474,7 +549,7 @@ std::optional<FoundTable> component_table(const Component& component,
 std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector<Glyph>& glyphs) {
     std::vector<FoundTable> tables;
     for (const Component& component : connected_rules(rulings)) {
-        if (auto found = component_table(component, glyphs))
+        if (auto found = component_table(component, rulings, glyphs))
             tables.push_back(std::move(*found));
     }
     return tables;

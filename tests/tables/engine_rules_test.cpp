@@ -3,6 +3,7 @@
 #include "tables/engine/page_tables.h"
 #include "tables/engine/turn.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 // Each rule of the table finder on a page built glyph by glyph: the case fails when the rule
@@ -38,6 +39,14 @@ void text(Page& page, double x, double y, const std::string& utf8, double size =
 
 void rule(Page& page, double x0, double y0, double x1, double y1) {
     page.segments.push_back({x0, y0, x1, y1});
+}
+
+// A full grid of rules around every cell.
+void grid_rules(Page& page, const std::vector<double>& xs, const std::vector<double>& ys) {
+    for (double y : ys)
+        rule(page, xs.front(), y, xs.back(), y);
+    for (double x : xs)
+        rule(page, x, ys.front(), x, ys.back());
 }
 
 Page letter_page() {
@@ -195,6 +204,105 @@ TEST(EngineRules, RulesAroundTheHeaderOnly) {
     EXPECT_EQ(found(page), json(rows));
 }
 
+// The common report styles of partial rulings over one table of figures: each gives the rows
+// and columns as printed.
+struct RulingCase {
+    const char* name;
+    std::function<void(Page&, const std::vector<double>& below_rows)> rules;
+};
+
+class PartialRulings : public testing::TestWithParam<RulingCase> {};
+
+TEST_P(PartialRulings, GiveTheTableAsPrinted) {
+    Rows rows{{"Region", "2023", "2024"}};
+    for (int i = 1; i <= 10; ++i)
+        rows.push_back({"District " + std::to_string(i), std::to_string(100 + 7 * i),
+                        std::to_string(90 + 11 * i)});
+    rows.push_back({"Total", "1,385", "1,505"});
+    Page page = letter_page();
+    std::vector<double> below_rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = 100 + 16 * static_cast<double>(r);
+        rows_at(page, y, {50, 155, 235}, {rows[r]});
+        below_rows.push_back(y + 5);
+    }
+    GetParam().rules(page, below_rows);
+    EXPECT_EQ(found(page), json(rows));
+}
+
+void across(Page& page, double y) {
+    rule(page, 45, y, 305, y);
+}
+
+void down(Page& page, double x, const std::vector<double>& below_rows) {
+    rule(page, x, 88, x, below_rows.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, PartialRulings,
+    testing::Values(
+        RulingCase{"AroundTheHeaderAndAtTheBottom",
+                   [](Page& page, const std::vector<double>& below) {
+                       for (double y : {88.0, below.front(), below.back()})
+                           across(page, y);
+                   }},
+        RulingCase{"BoxedHeaderWithColumnRulesDown",
+                   [](Page& page, const std::vector<double>& below) {
+                       for (double y : {88.0, below.front(), below.back()})
+                           across(page, y);
+                       for (double x : {45.0, 145.0, 225.0, 305.0})
+                           down(page, x, below);
+                   }},
+        RulingCase{"LabelColumnRuleAndTotalRule",
+                   [](Page& page, const std::vector<double>& below) {
+                       for (double y : {88.0, below.front(), below[below.size() - 2], below.back()})
+                           across(page, y);
+                       down(page, 145, below);
+                   }},
+        RulingCase{"RuleEveryFiveRows",
+                   [](Page& page, const std::vector<double>& below) {
+                       for (double y : {88.0, below[0], below[5], below[10], below[11]})
+                           across(page, y);
+                   }},
+        RulingCase{"RuleEveryFiveRowsInAFrame",
+                   [](Page& page, const std::vector<double>& below) {
+                       for (double y : {88.0, below[0], below[5], below[10], below[11]})
+                           across(page, y);
+                       for (double x : {45.0, 305.0})
+                           down(page, x, below);
+                   }}),
+    [](const testing::TestParamInfo<RulingCase>& info) { return info.param.name; });
+
+// Row labels set left of a grid ruled around the figures only belong to the table; running
+// text beside a grid does not.
+TEST(EngineRules, RowLabelsLeftOfARuledGrid) {
+    Page page = letter_page();
+    grid_rules(page, {150, 210, 270}, {88, 103, 117, 131, 145});
+    rows_at(page, 100, {155, 215}, {{"2023", "2024"}, {"12", "14"}, {"8", "9"}, {"15", "11"}});
+    Page labelled = page;
+    rows_at(labelled, 114, {80}, {{"North"}, {"South"}, {"East coast"}});
+    EXPECT_EQ(found(labelled), json({{"", "2023", "2024"},
+                                     {"North", "12", "14"},
+                                     {"South", "8", "9"},
+                                     {"East coast", "15", "11"}}));
+    Page beside_text = page;
+    rows_at(beside_text, 100, {-30},
+            {{"The figures on the right are"},
+             {"the counts of offices open at"},
+             {"the end of each year in the"},
+             {"region."}});
+    const Rows figures{{"2023", "2024"}, {"12", "14"}, {"8", "9"}, {"15", "11"}};
+    EXPECT_EQ(found(beside_text), json(figures));
+    Page out_of_line = page;
+    rows_at(out_of_line, 107, {80}, {{"Note:"}, {"estimates"}});
+    EXPECT_EQ(found(out_of_line), json(figures));
+    Page ruled_left = page;
+    grid_rules(ruled_left, {20, 80, 145}, {88, 103, 117, 131, 145});
+    const Rows left{{"Code", "Kind"}, {"A1", "full"}, {"A2", "part"}, {"A3", "full"}};
+    rows_at(ruled_left, 100, {25, 110}, left);
+    EXPECT_EQ(found(ruled_left), json_tables({left, figures}));
+}
+
 // Two lines side by side in a ruled row are wrapped cells, not two rows.
 TEST(EngineRules, TwoAlignedLinesInARuledRowStayOneRow) {
     Page page = letter_page();
@@ -266,14 +374,6 @@ Page turned(const Page& drawn, int rotation) {
         page.segments.push_back({box.left, box.top, box.right, box.bottom});
     }
     return page;
-}
-
-// A full grid of rules around every cell.
-void grid_rules(Page& page, const std::vector<double>& xs, const std::vector<double>& ys) {
-    for (double y : ys)
-        rule(page, xs.front(), y, xs.back(), y);
-    for (double x : xs)
-        rule(page, x, ys.front(), x, ys.back());
 }
 
 // A table turned a quarter (either way) on an upright page, ruled or not: found and read in
