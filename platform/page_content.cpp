@@ -4,6 +4,7 @@
 
 #include <poppler/Error.h>
 #include <poppler/ErrorCodes.h>
+#include <poppler/GfxFont.h>
 #include <poppler/GfxState.h>
 #include <poppler/GlobalParams.h>
 #include <poppler/OutputDev.h>
@@ -133,7 +134,8 @@ class Collector final : public OutputDev {
                     *std::max_element(ys, ys + 4),
                     size,
                     rotation(m11, m12),
-                    spacing(state, sx, sy)};
+                    spacing(state, sx, sy),
+                    is_bold(state->getFont().get())};
         const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
         ClipBox clip;
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
@@ -160,6 +162,19 @@ class Collector final : public OutputDev {
         state->transformDelta(sx, sy, &x, &y);
         return std::copysign(std::hypot(x, y), state->getCharSpace());
     }
+
+    // Bold by the font descriptor's flags or weight, or by the font's name ("Arial-BoldMT").
+    static bool is_bold(const GfxFont* font) {
+        if (!font)
+            return false;
+        if (font->isBold() || font->getWeight() >= GfxFont::W600)
+            return true;
+        const std::optional<std::string>& name = font->getName();
+        return name &&
+               std::any_of(std::begin(bold_names), std::end(bold_names),
+                           [&](const char* word) { return name->find(word) != std::string::npos; });
+    }
+    static constexpr const char* bold_names[] = {"Bold", "Black", "Heavy", "Semibold", "Demi"};
 
     static int rotation(double m11, double m12) {
         if (std::abs(m11) >= std::abs(m12))

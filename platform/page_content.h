@@ -17,6 +17,7 @@ struct Glyph {
     double font_size;
     int rotation;       // quarter turns of the baseline, clockwise as the reader sees it: 0 upright
     double spacing = 0; // white the character spacing sets after the glyph, in points
+    bool bold = false;  // set in a bold face (the font's flags, weight or name say so)
 };
 
 // An axis-parallel ruling: horizontal when y0 == y1, vertical when x0 == x1.

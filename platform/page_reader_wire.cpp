@@ -11,13 +11,15 @@ namespace {
 
 QDataStream& operator<<(QDataStream& out, const page_content::Glyph& glyph) {
     return out << QByteArray::fromStdString(glyph.text) << glyph.x0 << glyph.top << glyph.x1
-               << glyph.bottom << glyph.font_size << qint32(glyph.rotation);
+               << glyph.bottom << glyph.font_size << qint32(glyph.rotation) << glyph.spacing
+               << glyph.bold;
 }
 
 QDataStream& operator>>(QDataStream& in, page_content::Glyph& glyph) {
     QByteArray text;
     qint32 rotation = 0;
-    in >> text >> glyph.x0 >> glyph.top >> glyph.x1 >> glyph.bottom >> glyph.font_size >> rotation;
+    in >> text >> glyph.x0 >> glyph.top >> glyph.x1 >> glyph.bottom >> glyph.font_size >>
+        rotation >> glyph.spacing >> glyph.bold;
     glyph.text = text.toStdString();
     glyph.rotation = rotation;
     return in;

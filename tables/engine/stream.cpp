@@ -470,9 +470,15 @@ void attach_heading(Region& region, const Layout& layout) {
     region.heading.clear();
 }
 
+bool bold(const Line& line) {
+    return std::all_of(line.text->words.begin(), line.text->words.end(),
+                       [](const Word& word) { return word.bold; });
+}
+
 // A title above the table ("Table 3: Regional sales"): a leading line from the first column
 // with fewer cells than the line below, whose first text runs on into the next column or that
-// is set larger than the table. Rows and column headers keep to their columns.
+// is set larger than the table, or in bold where most of the table is not. Rows and column
+// headers keep to their columns.
 bool is_title(const Line& line, const Line& below, const Region& region, const Layout& layout) {
     const auto chunks = chunks_within(line, region);
     if (chunks.empty() || chunks.size() >= chunks_within(below, region).size())
@@ -481,7 +487,9 @@ bool is_title(const Line& line, const Line& below, const Region& region, const L
     if (column_of(layout.separators, first) != 0)
         return false;
     const bool runs_on = first.x1 - settings.span_margin > layout.separators.front();
-    return runs_on || line.text->size > (1 + settings.heading_size) * size_of(region);
+    const auto bold_lines = std::count_if(region.lines.begin(), region.lines.end(), bold);
+    return runs_on || line.text->size > (1 + settings.heading_size) * size_of(region) ||
+           (bold(line) && 2 * static_cast<std::size_t>(bold_lines) < region.lines.size());
 }
 
 // Drops a title line at the top of the region, with whatever stood above it.

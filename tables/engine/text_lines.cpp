@@ -27,11 +27,12 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
             word.bottom = std::max(word.bottom, glyph.bottom);
             word.size = std::max(word.size, glyph.font_size);
             word.spacing = glyph.spacing;
+            word.bold = word.bold && glyph.bold;
             return;
         }
     }
-    line.words.push_back(
-        {glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size, glyph.spacing});
+    line.words.push_back({glyph.text, glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size,
+                          glyph.spacing, glyph.bold});
 }
 
 // The same glyph drawn again a little aside to look bold; a doubled letter sits a width on.

@@ -15,6 +15,7 @@ struct Word {
     double x0, top, x1, bottom;
     double size;
     double spacing; // the character spacing after its last glyph
+    bool bold;      // every glyph set in a bold face
 };
 
 struct TextLine {

@@ -71,7 +71,7 @@ Encoding encoding_for(const std::vector<PageDrawing>& pages) {
     return encoding;
 }
 
-QPDFObjectHandle font(QPDF& pdf, const Encoding& encoding) {
+QPDFObjectHandle font(QPDF& pdf, const Encoding& encoding, const std::string& base_font) {
     std::string differences = "[ 128";
     std::vector<char32_t> by_code(encoding.codes.size());
     for (const auto& [c, code] : encoding.codes)
@@ -87,9 +87,10 @@ QPDFObjectHandle font(QPDF& pdf, const Encoding& encoding) {
         widths += " 600";
     widths += " ]";
     return pdf.makeIndirectObject(QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /FirstChar 32 /LastChar 255 /Widths " +
-        widths + " /Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences " +
-        differences + " >> >>"));
+        "<< /Type /Font /Subtype /Type1 /BaseFont /" + base_font +
+        " /FirstChar 32 /LastChar 255 /Widths " + widths +
+        " /Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences " + differences +
+        " >> >>"));
 }
 
 // Text operations are kept apart until the font's encoding is known.
@@ -114,9 +115,9 @@ std::string page_content(const PageDrawing& page, const Encoding& encoding) {
 PageDrawing::PageDrawing(double width_, double height_, int rotate_)
     : width(width_), height(height_), rotate(rotate_) {}
 
-void PageDrawing::text(double x, double y, const std::string& utf8, double size) {
-    content += "BT /F1 " + number(size) + " Tf 1 0 0 -1 " + number(x) + " " + number(y) + " Tm " +
-               text_marker + " Tj ET\n";
+void PageDrawing::text(double x, double y, const std::string& utf8, double size, bool bold) {
+    content += std::string("BT ") + (bold ? "/F2 " : "/F1 ") + number(size) + " Tf 1 0 0 -1 " +
+               number(x) + " " + number(y) + " Tm " + text_marker + " Tj ET\n";
     texts.push_back(utf8);
 }
 
@@ -237,7 +238,8 @@ std::string drawings_pdf(const std::vector<PageDrawing>& pages) {
     QPDF pdf;
     pdf.emptyPDF();
     const Encoding encoding = encoding_for(pages);
-    auto f1 = font(pdf, encoding);
+    auto f1 = font(pdf, encoding, "Courier");
+    auto f2 = font(pdf, encoding, "Courier-Bold");
     QPDFPageDocumentHelper helper(pdf);
     for (const PageDrawing& page : pages) {
         const bool turned = page.rotate == 90;
@@ -246,6 +248,7 @@ std::string drawings_pdf(const std::vector<PageDrawing>& pages) {
             number(turned ? page.width : page.height) + "] /Rotate " + std::to_string(page.rotate) +
             " /Resources << /Font << >> >> >>");
         dict.getKey("/Resources").getKey("/Font").replaceKey("/F1", f1);
+        dict.getKey("/Resources").getKey("/Font").replaceKey("/F2", f2);
         dict.replaceKey("/Contents",
                         QPDFObjectHandle::newStream(&pdf, page_content(page, encoding)));
         helper.addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(dict)), false);

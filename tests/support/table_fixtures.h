@@ -18,8 +18,8 @@ class PageDrawing {
     // `rotate` is the page's /Rotate (0 or 90); width and height are as the reader sees them.
     explicit PageDrawing(double width = 612, double height = 792, int rotate = 0);
 
-    // Text starting at x with its baseline at y.
-    void text(double x, double y, const std::string& utf8, double size = 10);
+    // Text starting at x with its baseline at y, in Courier or Courier-Bold.
+    void text(double x, double y, const std::string& utf8, double size = 10, bool bold = false);
     void text_right(double right, double y, const std::string& utf8, double size = 10);
     void line(double x0, double y0, double x1, double y1, double grey = 0, double width = 0.6);
     void rectangle(double x, double y, double w, double h); // stroked

@@ -465,6 +465,24 @@ TableScene titled_table() {
     return scene;
 }
 
+TableScene bold_title() {
+    TableScene scene{"bold title over the table", PageDrawing(), {}};
+    furniture(scene.page, "Staffing");
+    scene.page.paragraph(72, 90, 440, 3);
+    // Set in the table's own size, in bold, its caption over the figures.
+    scene.page.text(72, 142, "Table 5", 9, true);
+    scene.page.text(236, 142, "Staff by unit", 9, true);
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   156,
+                                                   {150, 80, 80},
+                                                   13,
+                                                   {{"Unit", "2023", "2024"},
+                                                    {"Sales team", "12", "14"},
+                                                    {"Audit office", "8", "9"},
+                                                    {"Legal", "7", "7"}}}));
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -483,7 +501,7 @@ std::vector<TableScene> table_scenes() {
             grouped_rows(),     shaded_stripes(),  paragraph_between(),  two_text_columns(),
             bullet_list(),      footnote_marks(),  bill_of_quantities(), justified_text(),
             wrapped_labels(),   spanning_header(), side_by_side(),       titled_table(),
-            text_only()};
+            bold_title(),       text_only()};
 }
 
 PageDrawing benchmark_page(int number) {

@@ -303,6 +303,33 @@ TEST(EngineRules, RowLabelsLeftOfARuledGrid) {
     EXPECT_EQ(found(ruled_left), json_tables({left, figures}));
 }
 
+// A title row inside the frame, over all columns, and a header spanning the value columns
+// are rows of the table.
+TEST(EngineRules, TitleRowAndSpanningHeaderStayRows) {
+    Page page = letter_page();
+    for (double y : {74.0, 88.0, 103.0, 117.0, 131.0, 145.0})
+        rule(page, 45, y, 345, y);
+    for (double x : {45.0, 345.0})
+        rule(page, x, 74, x, 145);
+    for (double x : {145.0, 245.0})
+        rule(page, x, 88, x, 145);
+    rows_at(page, 85, {50}, {{"Table 4: Staff by unit"}});
+    rows_at(page, 100, {50, 150, 250}, staff);
+    tables::engine::Table expected{{"Table 4: Staff by unit", std::nullopt, std::nullopt}};
+    for (const auto& row : staff)
+        expected.push_back(tables::engine::Row(row.begin(), row.end()));
+    EXPECT_EQ(found(page), tables::engine::to_json({expected}));
+
+    Page unruled = letter_page();
+    rows_at(unruled, 86, {150}, {{"Staff numbers"}});
+    rows_at(unruled, 100, {50, 150, 250},
+            {{"Unit", "2023", "2024"}, {"Sales", "12", "14"}, {"Audit", "8", "9"}});
+    EXPECT_EQ(found(unruled), tables::engine::to_json({{{"", "Staff numbers", std::nullopt},
+                                                        {"Unit", "2023", "2024"},
+                                                        {"Sales", "12", "14"},
+                                                        {"Audit", "8", "9"}}}));
+}
+
 // Two lines side by side in a ruled row are wrapped cells, not two rows.
 TEST(EngineRules, TwoAlignedLinesInARuledRowStayOneRow) {
     Page page = letter_page();

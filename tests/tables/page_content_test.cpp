@@ -60,6 +60,17 @@ TEST(PageContent, GlyphsUprightOnARotatedPage) {
     EXPECT_NEAR(page.glyphs[0].font_size, 10, 0.1);
 }
 
+// A bold face is told from a regular one.
+TEST(PageContent, BoldFaceIsReported) {
+    fixtures::PageDrawing drawing;
+    drawing.text(50, 100, "Total", 10, true);
+    drawing.text(50, 120, "North", 10);
+    const auto page = first_page(drawing);
+    ASSERT_EQ(page.glyphs.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(page.glyphs[i].bold, i < 5) << i;
+}
+
 // Character spacing is white after a glyph: its box is the glyph's own width.
 TEST(PageContent, GlyphBoxesWithoutCharacterSpacing) {
     fixtures::PageDrawing drawing;

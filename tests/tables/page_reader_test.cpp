@@ -32,6 +32,11 @@ class PageReader : public testing::Test {
         std::vector<fixtures::PageDrawing> pages;
         for (const auto& scene : fixtures::table_scenes())
             pages.push_back(scene.page);
+        // Letters spaced out by the character spacing, in bold.
+        fixtures::PageDrawing spaced;
+        spaced.content += "3 Tc\n";
+        spaced.text(72, 100, "Total 532", 10, true);
+        pages.push_back(spaced);
         return write("scenes.pdf", fixtures::drawings_pdf(pages));
     }
     QTemporaryDir folder;
@@ -44,7 +49,8 @@ bool same(const platform::page_content::Page& a, const platform::page_content::P
     for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
         const auto &g = a.glyphs[i], &h = b.glyphs[i];
         if (g.text != h.text || g.x0 != h.x0 || g.top != h.top || g.x1 != h.x1 ||
-            g.bottom != h.bottom || g.font_size != h.font_size || g.rotation != h.rotation)
+            g.bottom != h.bottom || g.font_size != h.font_size || g.rotation != h.rotation ||
+            g.spacing != h.spacing || g.bold != h.bold)
             return false;
     }
     for (std::size_t i = 0; i < a.segments.size(); ++i) {
