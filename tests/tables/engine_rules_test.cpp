@@ -150,6 +150,117 @@ TEST(EngineRules, ColumnsOnAVeryWidePage) {
               json({{"Code", "Name", "Total"}, {"A1", "Cement", "40"}, {"A2", "Sand", "12"}}));
 }
 
+// Words placed one by one on the baseline y: (x, text), each letter `pitch` of the size wide.
+void words_at(Page& page, double y, const std::vector<std::pair<double, std::string>>& words,
+              double pitch, double size = 10) {
+    for (const auto& [x, word] : words) {
+        double at = x;
+        for (const std::string& c : characters(word)) {
+            page.glyphs.push_back(
+                {c, at, y - 0.8 * size, at + pitch * size, y + 0.2 * size, size, 0, 0});
+            at += pitch * size;
+        }
+    }
+}
+
+// How wide a blank may be and still part no cells follows the page's usual blank between the
+// words of its running text, within bounds: a blank just under the bound stays inside a cell,
+// one just over it parts two cells.
+struct BlankCase {
+    const char* name;
+    double pitch;      // of the size, per letter
+    double usual;      // points between the words of running text
+    double in_cell;    // points between the two words of a label
+    double column_gap; // points between a label and its figure
+};
+
+class CellBlanks : public testing::TestWithParam<BlankCase> {};
+
+TEST_P(CellBlanks, FollowTheUsualBlank) {
+    const BlankCase& blank = GetParam();
+    const double letter = blank.pitch * 10;
+    Page page = letter_page();
+    const Rows rows{{"Item name", "Amount", "Share"},
+                    {"Cost sales", "12", "3"},
+                    {"Unit price", "40", "5"},
+                    {"Rent costs", "7", "9"}};
+    const double second = 50 + 4 * letter + blank.in_cell;
+    const double figures = second + 5 * letter + blank.column_gap;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string& label = rows[r][0];
+        words_at(page, 100 + 14 * static_cast<double>(r),
+                 {{50, label.substr(0, 4)},
+                  {second, label.substr(5)},
+                  {figures, rows[r][1]},
+                  {figures + 60, rows[r][2]}},
+                 blank.pitch);
+    }
+    std::vector<std::pair<double, std::string>> prose;
+    for (int w = 0; w < 8; ++w)
+        prose.emplace_back(50 + w * (4 * letter + blank.usual), "word");
+    words_at(page, 220, prose, blank.pitch);
+    EXPECT_EQ(found(page), json(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, CellBlanks,
+                         testing::Values(BlankCase{"WideBlanksAtMostAnEm", 0.5, 5.5, 9.5, 11},
+                                         BlankCase{"NarrowBlanksAtLeastHalfAnEm", 0.4, 2, 4.9, 6}),
+                         [](const testing::TestParamInfo<BlankCase>& info) {
+                             return info.param.name;
+                         });
+
+// Justified running text right under a table, its blanks stretched alike to nearly an em,
+// is no row of it; figures set evenly but further apart are a table.
+TEST(EngineRules, JustifiedTextUnderATableIsNoRow) {
+    Page page = letter_page();
+    rows_at(page, 100, {50, 150, 250}, staff);
+    const std::vector<std::string> words{"the", "report",  "shows", "that",
+                                         "our", "results", "rose"};
+    for (int line = 0; line < 3; ++line) {
+        std::vector<std::pair<double, std::string>> placed;
+        double x = 50;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const std::string& word = words[(w + static_cast<std::size_t>(line)) % words.size()];
+            placed.emplace_back(x, word);
+            x += 6 * static_cast<double>(word.size()) + 10 + static_cast<double>(w % 2) * 1.5;
+        }
+        words_at(page, 160 + 13 * line, placed, 0.6);
+    }
+    EXPECT_EQ(found(page), json(staff));
+    Page figures = letter_page();
+    const Rows rows{
+        {"2021", "2022", "2023", "2024"}, {"12", "14", "15", "19"}, {"8", "9", "11", "10"}};
+    rows_at(figures, 100, {50, 89, 128, 167}, rows);
+    EXPECT_EQ(found(figures), json(rows));
+}
+
+// What stands around a table is no row of it: a title set like the rows that runs on over
+// the figures, a note of one cell right under the last row. Two lines of two cells alone (a
+// running head) are no table.
+TEST(EngineRules, TitleNoteAndRunningHeadAreNoRows) {
+    Page page = letter_page();
+    rows_at(page, 86, {50, 350}, {{"Staff numbers by unit and year", "(persons)"}});
+    const Rows rows{{"Unit", "2023", "2024"}, {"Sales", "12", "14"},  {"Audit", "8", "9"},
+                    {"Legal", "7", "7"},      {"Stores", "21", "19"}, {"Works", "30", "33"}};
+    rows_at(page, 100, {50, 250, 350}, rows);
+    rows_at(page, 184, {50}, {{"Source: survey"}});
+    EXPECT_EQ(found(page), json(rows));
+    Page head = letter_page();
+    rows_at(head, 40, {50, 400}, {{"Annual report", "2024"}, {"Northern region", "Page 3"}});
+    EXPECT_EQ(found(head), "[]");
+}
+
+// More white between two lines than twice their size ends a table; a table set with its rows
+// one and a half sizes apart stays one.
+TEST(EngineRules, WideWhiteBetweenLinesEndsATable) {
+    Page page = letter_page();
+    const Rows first{{"North", "12", "14"}, {"South", "8", "9"}, {"East", "15", "11"}};
+    const Rows second{{"Pumps", "4", "7"}, {"Fans", "12", "3"}, {"Motors", "2", "5"}};
+    rows_at(page, 100, {50, 150, 250}, first, 25);
+    rows_at(page, 185, {50, 150, 250}, second, 25);
+    EXPECT_EQ(found(page), json_tables({first, second}));
+}
+
 // A long label ends less than a letter's width before the next column; with no running
 // text on the page that white is still a column gap, not a blank between words.
 TEST(EngineRules, LongLabelCloseToTheNextColumn) {

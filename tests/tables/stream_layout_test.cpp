@@ -28,9 +28,10 @@ const std::vector<std::vector<std::string>> products{
 
 // A page set in two columns of running text, a two-column table inside the one at x_table;
 // the other column's text set in `size`.
-Tables two_column_page(PageDrawing& page, double x_table, double x_text, double size) {
+Tables two_column_page(PageDrawing& page, double x_table, double x_text, double size,
+                       int lines_above = 6, int lines_below = 8) {
     page.text(50, 60, "Annual review of the regional offices", 14);
-    page.paragraph(x_table, 100, 240, 6);
+    page.paragraph(x_table, 178 - 13 * lines_above, 240, lines_above);
     const auto table = draw_plain(page, {x_table,
                                          186,
                                          {150, 70},
@@ -40,7 +41,7 @@ Tables two_column_page(PageDrawing& page, double x_table, double x_text, double 
                                           {"Old Town", "877"},
                                           {"Riverside", "2,310"},
                                           {"Station Road", "95"}}});
-    page.paragraph(x_table, 270, 240, 8);
+    page.paragraph(x_table, 270, 240, lines_below);
     page.paragraph(x_text, 100, 240, 24, size);
     return Tables{table};
 }
@@ -169,6 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
              [](PageDrawing& page) { return two_column_page(page, 50, 322, 9); }},
         Case{"TableInTheRightColumnOfTwo",
              [](PageDrawing& page) { return two_column_page(page, 322, 50, 9.5); }},
+        Case{"TableInAColumnWithThreeLinesOfText",
+             [](PageDrawing& page) { return two_column_page(page, 50, 322, 10, 3, 0); }},
+        Case{"TwoTextColumnsStayOneTable",
+             [](PageDrawing& page) {
+                 return Tables{draw_plain(
+                     page,
+                     {50,
+                      100,
+                      {40, 250, 250},
+                      14,
+                      {{"Item", "Description", "Remarks"},
+                       {"1", "Supply and fit new valves on pumps", "Work to be done by May"},
+                       {"2", "Clean and paint the old tank walls", "Only after all the tests pass"},
+                       {"3", "Replace fan belts", "Done"},
+                       {"4", "Test alarms", "Yearly"}}})};
+             }},
         Case{"LargerHeaderRowStays",
              [](PageDrawing& page) {
                  page.text(50, 100, "Branch", 11);
