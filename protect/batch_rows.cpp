@@ -25,7 +25,9 @@ void report_failure(const QString& file_name, const QString& reason) {
 // Encrypts one found file; empty text on success, else why it failed. An empty password
 // would give a file that opens without one, and a workbook kept in the output folder would
 // have its sources replaced: both are failures.
-QString encrypt_one(const QString& source, const QString& output, const QString& password) {
+// A stop asked while it writes leaves no file and is thrown on.
+QString encrypt_one(const QString& source, const QString& output, const QString& password,
+                    const platform::Progress& progress) {
     if (password.isEmpty())
         return "Password Required";
     if (password.contains(QChar(0)))
@@ -35,7 +37,7 @@ QString encrypt_one(const QString& source, const QString& output, const QString&
         return "the output would replace its source";
     try {
         auto document = read_all_pages(source);
-        write_protected(document, output, password);
+        write_protected(document, output, password, progress);
         return {};
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());
@@ -134,9 +136,9 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                 return earlier.output == outcome.output;
             }))
                 report_front();
-            outcome.failure =
-                std::async(std::launch::async, encrypt_one, source, outcome.output, row.text(1))
-                    .share();
+            outcome.failure = std::async(std::launch::async, encrypt_one, source, outcome.output,
+                                         row.text(1), progress.without_reports())
+                                  .share();
         }
         in_flight.push_back(std::move(outcome));
         while (in_flight.size() > in_flight_limit)

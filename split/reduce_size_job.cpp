@@ -13,9 +13,9 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         if (output.isEmpty() && !inputs.source.isEmpty())
             output = app::sibling_output_path(inputs.source, "_reduced.pdf");
         auto document = platform::pdf::Document::open(inputs.source);
-        compress_page_contents(document);
+        compress_page_contents(document, progress);
         progress.stop_if_asked();
-        write_reduced(document, output);
+        write_reduced(document, output, progress);
         outcome.wrote(output);
         outcome.set_text("rpdfsize", "The reduced size is: " + megabytes_text(file_length(output)));
         outcome.info("Reduce PDF Size",
