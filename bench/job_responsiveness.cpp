@@ -206,6 +206,7 @@ struct Measure {
     double stall_s = 0;
     double window_s = -1;
     double counts_s = -1;
+    double still_s = 0; // the longest time the window's text and bar stood still
     QString text;
     double cancel_to_end_s = -1;
     std::vector<app::Box> boxes;
@@ -218,6 +219,8 @@ Measure run_job(const Job& job, Run& run, bool cancel) {
     QElapsedTimer clock;
     qint64 last_tick = 0;
     qint64 cancelled_at = -1;
+    QString shown;
+    qint64 shown_since = 0;
     auto tick = [&] {
         const qint64 now = clock.nsecsElapsed();
         measure.stall_s = std::max(measure.stall_s, (now - last_tick) / 1e9);
@@ -227,6 +230,11 @@ Measure run_job(const Job& job, Run& run, bool cancel) {
             return;
         if (measure.window_s < 0)
             measure.window_s = now / 1e9;
+        if (window->second != shown) {
+            shown = window->second;
+            shown_since = now;
+        }
+        measure.still_s = std::max(measure.still_s, (now - shown_since) / 1e9);
         if (measure.counts_s < 0)
             measure.text = window->second;
         if (measure.counts_s < 0 && has_counts(window->second)) {
@@ -301,10 +309,11 @@ void measure_job(const Job& job) {
     const Measure cancelled = run_job(job, run, true);
     const auto after = files_in(run.folder.path());
 
-    std::printf("| %-33s | %4.2f | %5.1f | %5.3f | %4.2f | %4.2f | %-45s | %s |\n", job.name,
-                done.pick_s, done.run_s, std::max(done.stall_s, cancelled.stall_s), done.window_s,
-                done.counts_s, qPrintable(done.text.left(45)), qPrintable(boxes_text(done.boxes)));
-    std::printf("| %-33s | | cancel at %.2f s, ended %.2f s later; %s; boxes: %s |\n", "",
+    std::printf("| %-33s | %4.2f | %5.1f | %5.3f | %4.2f | %4.2f | %4.2f | %-45s | %s |\n",
+                job.name, done.pick_s, done.run_s, std::max(done.stall_s, cancelled.stall_s),
+                done.window_s, done.counts_s, done.still_s, qPrintable(done.text.left(45)),
+                qPrintable(boxes_text(done.boxes)));
+    std::printf("| %-33s | | | cancel at %.2f s, ended %.2f s later; %s; boxes: %s |\n", "",
                 cancelled.counts_s, cancelled.cancel_to_end_s,
                 qPrintable(left_behind(before, after)), qPrintable(boxes_text(cancelled.boxes)));
     std::fflush(stdout);
@@ -328,8 +337,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(previous);
     app::root->show();
 
-    std::printf("| job | pick s | run s | longest stall s | window s | counts s | first text with "
-                "counts | boxes |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("| job | pick s | run s | longest stall s | window s | counts s | still s | first "
+                "text with counts | boxes |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Job& job : jobs())
         if (picked.isEmpty() || std::any_of(picked.begin(), picked.end(), [&](const QString& name) {
                 return QString(job.name).startsWith(name);
