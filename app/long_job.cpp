@@ -189,7 +189,11 @@ void show_progress_in(QLabel* line) {
     next_progress_line = line;
 }
 
-void run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
+void show_cancelled(const QString& title) {
+    show_info(title, cancel_text);
+}
+
+bool run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
                   bool cancellable, qint64 ran_before_ms) {
     Q_ASSERT(on_gui_thread());
     if (job_running)
@@ -201,6 +205,7 @@ void run_long_job(const QString& title, const std::function<void(const platform:
 
     std::exception_ptr failure;
     QPointer<QWidget> progress_line_window;
+    bool cancel_asked = false;
     {
         const BusyCursor busy;
         JobView view(title, cancellable);
@@ -226,16 +231,17 @@ void run_long_job(const QString& title, const std::function<void(const platform:
         // Boxes and dialogs stay with the handler on this thread; the worker only reports.
         loop.exec();
         worker->wait();
+        cancel_asked = view.stop_flag()->load();
     }
     if (!failure)
-        return;
+        return cancel_asked;
     try {
         std::rethrow_exception(failure);
     } catch (const platform::Cancelled&) {
         // Every box comes after the window that carried the steps has gone.
         if (progress_line_window)
             progress_line_window->close();
-        show_info(title, cancel_text);
+        show_cancelled(title);
         throw;
     }
 }

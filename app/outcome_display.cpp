@@ -86,12 +86,17 @@ void run_job(const QString& title, const Job& job, const NamedWidgets& widgets) 
         JobOutcome outcome;
         QElapsedTimer part;
         part.start();
-        run_long_job(
+        const bool cancel_asked = run_long_job(
             title, [&](const platform::Progress& progress) { outcome = next(progress); }, true,
             worked_ms);
         worked_ms += part.elapsed();
         next = std::move(outcome.then);
         show_outcome(outcome, widgets);
+        // A Cancel pressed as a part ended stops the job before the next part.
+        if (cancel_asked && next) {
+            show_cancelled(title);
+            throw platform::Cancelled{};
+        }
     }
 }
 
