@@ -13,7 +13,6 @@
 #include "app/frames.h"
 #include "app/main_window.h"
 #include "pages/merge.h"
-#include "platform/page_reader_child.h"
 #include "protect/multiple_files.h"
 #include "protect/single_file.h"
 #include "split/split_pdf.h"
@@ -79,13 +78,41 @@ QPushButton* button_in(QWidget* frame, const QString& text) {
     qFatal("No button %s", qPrintable(text));
 }
 
+// The longest the GUI thread went without turning while `action` ran; `on_tick` hears every
+// turn, with the nanoseconds since `action` began.
+double longest_stall_during(const std::function<void()>& action,
+                            const std::function<void(qint64 now)>& on_tick = {}) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    double longest = 0;
+    auto tick = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, (now - last) / 1e9);
+        last = now;
+        if (on_tick)
+            on_tick(now);
+    };
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, tick);
+    timer.start(10);
+    clock.start();
+    action();
+    tick();
+    return longest;
+}
+
+// The longest stall while files were picked for the job.
+double pick_stall = 0;
+
 // Picks files through the tab's Select File icon, as the user does.
 void pick(QWidget* frame, Run& run, const QStringList& files) {
     if (files.size() == 1)
         run.script.answer_file(files.front());
     else
         run.script.answer_files(files);
-    button_in(frame, "Select File")->click();
+    pick_stall = std::max(pick_stall,
+                          longest_stall_during([&] { button_in(frame, "Select File")->click(); }));
 }
 
 const char* secret = "s3cret-bench";
@@ -216,14 +243,11 @@ Measure run_job(const Job& job, Run& run, bool cancel) {
     QPushButton* button = button_in(*job.frame, job.button);
 
     Measure measure;
-    QElapsedTimer clock;
     qint64 last_tick = 0;
     qint64 cancelled_at = -1;
     QString shown;
     qint64 shown_since = 0;
-    auto tick = [&] {
-        const qint64 now = clock.nsecsElapsed();
-        measure.stall_s = std::max(measure.stall_s, (now - last_tick) / 1e9);
+    auto tick = [&](qint64 now) {
         last_tick = now;
         auto window = progress_window();
         if (!window)
@@ -246,17 +270,10 @@ Measure run_job(const Job& job, Run& run, bool cancel) {
             press_cancel(window->first);
         }
     };
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, tick);
-    timer.start(10);
-    clock.start();
-    button->click();
-    tick();
-    timer.stop();
-    measure.run_s = clock.nsecsElapsed() / 1e9;
+    measure.stall_s = longest_stall_during([&] { button->click(); }, tick);
+    measure.run_s = last_tick / 1e9;
     if (cancelled_at >= 0)
-        measure.cancel_to_end_s = (clock.nsecsElapsed() - cancelled_at) / 1e9;
+        measure.cancel_to_end_s = (last_tick - cancelled_at) / 1e9;
     measure.boxes = run.script.boxes;
     return measure;
 }
@@ -295,12 +312,10 @@ void measure_job(const Job& job) {
     Measure done;
     {
         Run run;
-        QElapsedTimer picking;
-        picking.start();
+        pick_stall = 0;
         fill(job, run);
-        const double pick_s = picking.nsecsElapsed() / 1e9;
         done = run_job(job, run, false);
-        done.pick_s = pick_s;
+        done.pick_s = pick_stall;
     }
     Run run;
     fill(job, run);
@@ -322,7 +337,6 @@ void measure_job(const Job& job) {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::page_reader::serve_if_asked(argc, argv);
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: job_responsiveness BIG.pdf [JOB...]\n");
@@ -337,8 +351,9 @@ int main(int argc, char** argv) {
     QDir::setCurrent(previous);
     app::root->show();
 
-    std::printf("| job | pick s | run s | longest stall s | window s | counts s | still s | first "
-                "text with counts | boxes |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| job | pick stall s | run s | longest stall s | window s | counts s | still s | first "
+        "text with counts | boxes |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Job& job : jobs())
         if (picked.isEmpty() || std::any_of(picked.begin(), picked.end(), [&](const QString& name) {
                 return QString(job.name).startsWith(name);

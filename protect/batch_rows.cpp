@@ -65,6 +65,7 @@ namespace {
 
 // One row as the batch will report it: a mark, a failure text to print, or a pending encryption.
 struct RowOutcome {
+    qint64 done; // data rows before this one
     int sheet_row;
     QString file_name;
     QString output;
@@ -109,20 +110,21 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
     const auto in_flight_limit = std::max(1u, std::thread::hardware_concurrency());
     BatchCounts counts;
     std::deque<RowOutcome> in_flight;
+    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
+    // The count follows the oldest row still at work, so it moves on as rows are finished.
     auto report_front = [&] {
+        progress.report("Encrypting row " + platform::counted(in_flight.front().done + 1) + " of " +
+                            platform::counted(row_count),
+                        in_flight.front().done, row_count);
         report_row(in_flight.front(), marks, counts);
         in_flight.pop_front();
     };
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
-    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
-        const auto done = static_cast<qint64>(k) - 1;
-        progress.report("Encrypting row " + platform::counted(done + 1) + " of " +
-                            platform::counted(row_count),
-                        done, row_count);
+        progress.stop_if_asked();
         const auto& row = sheet.rows[k];
         const QString name = row.text(0);
-        RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};
+        RowOutcome outcome{static_cast<qint64>(k) - 1, row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
         const QString refusal = name_refusal(name);
         const QString source = workbook_folder.filePath(outcome.file_name);

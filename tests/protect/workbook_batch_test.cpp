@@ -385,7 +385,7 @@ TEST_P(WorkbookBatchCancel, KeepsFinishedRowsLeavesTheWorkbookAndShowsOneBoxAfte
     EXPECT_EQ(windows_at_boxes, std::vector<std::size_t>{0});
     EXPECT_TRUE(fixtures::read_file(book) == bytes) << "the workbook was marked";
     for (const QString& name : QDir(outputs()).entryList(QDir::Files | QDir::Hidden)) {
-        EXPECT_TRUE(name == "a.pdf" || name == "b.pdf") << name.toStdString();
+        EXPECT_TRUE(name == "a.pdf" || name == "b.pdf" || name == "c.pdf") << name.toStdString();
         EXPECT_TRUE(opens_with(outputs(name), "pw")) << name.toStdString();
     }
 }
