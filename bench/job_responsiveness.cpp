@@ -1,8 +1,10 @@
 // How the window answers while each long job runs on a large PDF: the longest stall of the GUI
-// thread (the gap between ticks of a 10 ms timer, from the button press to the handler's end),
-// when a window with the job's progress first stands and what it says, and, in a second run that
-// presses that window's Cancel (Escape in the batch's "Please wait" window), whether any output
-// is left and the sources and the workbook are unchanged. One table row per job.
+// thread (the gap between ticks of a 10 ms timer) while the file is picked through Select File
+// and from the button press to the handler's end, when a window with the job's progress first
+// stands, when it first shows real counts and what it says, the longest time its text and bar
+// stood still, and, in a second run that presses that window's Cancel (Escape in the batch's
+// "Please wait" window), what the job left behind: new files, changed sources or workbook, boxes.
+// One table row per job and one for its cancelled run.
 //
 //   build/bench/benchgen pages 2000 24000 /tmp/big.pdf
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/job_responsiveness /tmp/big.pdf [JOB...]
@@ -11,12 +13,12 @@
 // build gives the figures that count.
 #include "app/dialog_seam.h"
 #include "app/frames.h"
-#include "app/main_window.h"
 #include "pages/merge.h"
 #include "protect/multiple_files.h"
 #include "protect/single_file.h"
 #include "split/split_pdf.h"
 #include "tables/extract_tables.h"
+#include "tests/app/built_window.h"
 #include "tests/support/workbook_fixtures.h"
 #include "watermark/watermark_multiple.h"
 #include "watermark/watermark_pages.h"
@@ -328,8 +330,12 @@ void measure_job(const Job& job) {
                 job.name, done.pick_s, done.run_s, std::max(done.stall_s, cancelled.stall_s),
                 done.window_s, done.counts_s, done.still_s, qPrintable(done.text.left(45)),
                 qPrintable(boxes_text(done.boxes)));
-    std::printf("| %-33s | | | cancel at %.2f s, ended %.2f s later; %s; boxes: %s |\n", "",
-                cancelled.counts_s, cancelled.cancel_to_end_s,
+    const QString cancel = cancelled.cancel_to_end_s < 0
+                               ? QString("ended before its window was due, not cancelled")
+                               : QString("cancel at %1 s, ended %2 s later")
+                                     .arg(cancelled.counts_s, 0, 'f', 2)
+                                     .arg(cancelled.cancel_to_end_s, 0, 'f', 2);
+    std::printf("| %-33s | | | %s; %s; boxes: %s |\n", "", qPrintable(cancel),
                 qPrintable(left_behind(before, after)), qPrintable(boxes_text(cancelled.boxes)));
     std::fflush(stdout);
 }
@@ -345,11 +351,7 @@ int main(int argc, char** argv) {
     source_pdf = QFileInfo(argv[1]).absoluteFilePath();
     const QStringList picked = application.arguments().mid(2);
 
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(GLORVANE_ASSETS);
-    app::build_main_window();
-    QDir::setCurrent(previous);
-    app::root->show();
+    const fixtures::BuiltWindow window;
 
     std::printf(
         "| job | pick stall s | run s | longest stall s | window s | counts s | still s | first "

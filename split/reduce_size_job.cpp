@@ -5,6 +5,8 @@
 #include "split/reduction.h"
 #include "split/size_text.h"
 
+#include <QFileInfo>
+
 namespace split::reduce_size {
 
 app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress& progress) {
@@ -12,6 +14,7 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         QString output = inputs.output;
         if (output.isEmpty() && !inputs.source.isEmpty())
             output = app::sibling_output_path(inputs.source, "_reduced.pdf");
+        progress.report("Reading " + QFileInfo(inputs.source).fileName(), 0, 0);
         auto document = platform::pdf::Document::open(inputs.source);
         compress_page_contents(document, progress);
         progress.stop_if_asked();

@@ -7,6 +7,7 @@
 #include "watermark/text_rules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
@@ -47,6 +48,7 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
     // Opened afresh for every text, so no earlier text's stamps reach this output.
     std::optional<platform::pdf::Document> document;
     try {
+        progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
         document.emplace(protect::read_all_pages(source));
     } catch (const std::exception& error) {
         return refuse("Could not open PDF:\n" + description(error));

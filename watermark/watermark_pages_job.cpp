@@ -8,6 +8,7 @@
 #include "watermark/text_rules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
@@ -44,6 +45,7 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         std::optional<platform::pdf::Document> document;
         try {
+            progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
             document.emplace(protect::read_all_pages(source));
         } catch (const std::exception& error) {
             outcome.error(title, "Could not open PDF:\n" + description(error));

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      [](const QString& pdf) { split::reduce_size::rfilename->setText(pdf); },
                      split::reduce_size::reducePDF,
-                     {"Compressing page 3 of 3", "Writing in_reduced.pdf"}},
+                     {"Reading in.pdf", "Compressing page 3 of 3", "Writing in_reduced.pdf"}},
         ProgressCase{"watermark_pages",
                      false,
                      [](const QString& pdf) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                          tab::water_single_text->setText("DRAFT");
                      },
                      watermark::watermark_pages::watermarkPages,
-                     {"Watermarking page 3 of 3", "Writing in_watermark.pdf"}},
+                     {"Reading in.pdf", "Watermarking page 3 of 3", "Writing in_watermark.pdf"}},
         ProgressCase{"split_by_count",
                      false,
                      [](const QString& pdf) {
