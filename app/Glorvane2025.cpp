@@ -1,13 +1,11 @@
 #include "app/frames.h"
 #include "app/main_window.h"
-#include "platform/page_reader_child.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    platform::page_reader::serve_if_asked(argc, argv);
     QApplication application(argc, argv);
     try {
         app::build_main_window();

@@ -72,6 +72,23 @@ void keep_clear(QWidget* spanning, QWidget* later) {
     layout->invalidate();
 }
 
+void keep_below(QWidget* spanning, QWidget* later) {
+    QWidget* frame = later->parentWidget();
+    QGridLayout* layout = frame_grid(frame);
+    const int row = place_of(layout, later).row - 1;
+    // The spanning widget is centred in rows that grow with it, so each step gains only part
+    // of what it adds; a few steps settle it.
+    for (int step = 0; step < 8; ++step) {
+        frame->resize(frame->sizeHint());
+        layout->activate();
+        const int overlap = spanning->geometry().bottom() + clearance - later->geometry().top() + 1;
+        if (overlap <= 0)
+            return;
+        layout->setRowMinimumHeight(row, layout->cellRect(row, 0).height() + overlap);
+        layout->invalidate();
+    }
+}
+
 void grid(QWidget* widget, const GridCell& cell) {
     QGridLayout* layout = frame_grid(widget->parentWidget());
     // A layout of its own carries the padding; two widgets may share one cell this way.

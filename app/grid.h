@@ -27,4 +27,9 @@ void grid(QWidget* widget, const GridCell& cell);
 // columns, spans and padding stay as they are.
 void keep_clear(QWidget* spanning, QWidget* later);
 
+// Heightens the row before `later`'s just enough that `later`, placed in a row that `spanning`
+// spans (and is centred in), comes out below it. Call it once both are placed; rows, columns,
+// spans and padding stay as they are.
+void keep_below(QWidget* spanning, QWidget* later);
+
 } // namespace app

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -28,6 +30,7 @@ QPointer<QLabel> next_progress_line;
 // A job longer than this shows the progress window.
 constexpr int progress_window_delay_ms = 500;
 const QString cancel_text = "The job was cancelled.";
+const QString cancelling_text = "Cancelling...";
 
 struct Step {
     QString text;
@@ -42,6 +45,11 @@ class JobView : public QObject {
     JobView(const QString& title, bool cancellable)
         : title_(title), cancellable_(cancellable), progress_line_(next_progress_line) {
         next_progress_line = nullptr;
+        if (progress_line_ && cancellable_) {
+            // Closing the window that carries the steps, or Escape in it, cancels the job.
+            block_.let_through(progress_line_->window());
+            progress_line_->window()->installEventFilter(this);
+        }
     }
 
     ~JobView() override { delete window_; }
@@ -87,10 +95,12 @@ class JobView : public QObject {
 
     void cancel() {
         stop_ = true;
+        if (progress_line_)
+            progress_line_->setText(cancelling_text);
         if (!window_)
             return;
         // The dialog hides itself on Cancel; it stays up until the work has stopped.
-        window_->setLabelText("Cancelling...");
+        window_->setLabelText(cancelling_text);
         if (auto* button = window_->findChild<QPushButton*>())
             button->setEnabled(false);
         window_->show();
@@ -98,6 +108,21 @@ class JobView : public QObject {
 
     bool cancellable() const { return cancellable_; }
     const std::atomic_bool* stop_flag() const { return &stop_; }
+    QWidget* progress_line_window() const {
+        return progress_line_ ? progress_line_->window() : nullptr;
+    }
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (target != progress_line_window() || (event->type() != QEvent::Close && !escape))
+            return QObject::eventFilter(target, event);
+        // The window stays until the work has stopped.
+        event->ignore();
+        cancel();
+        return true;
+    }
 
   private:
     Step current_step() {
@@ -112,17 +137,18 @@ class JobView : public QObject {
             step = latest_;
             delivery_queued_ = false;
         }
-        if (progress_line_)
-            progress_line_->setText(step.text);
-        else if (!stop_)
-            show_step(step);
+        show_step(step);
         if (auto* script = seam::active_script(); script && script->on_progress)
             if (script->on_progress(step.text, step.done, step.total) && cancellable_)
                 cancel();
     }
 
     void show_step(const Step& step) {
-        if (!window_ || stop_)
+        if (stop_)
+            return;
+        if (progress_line_)
+            progress_line_->setText(step.text);
+        if (!window_)
             return;
         window_->setLabelText(step.text);
         // A step of unknown length shows a busy bar.
@@ -163,8 +189,12 @@ void show_progress_in(QLabel* line) {
     next_progress_line = line;
 }
 
-void run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
-                  bool cancellable) {
+void show_cancelled(const QString& title) {
+    show_info(title, cancel_text);
+}
+
+bool run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,
+                  bool cancellable, qint64 ran_before_ms) {
     Q_ASSERT(on_gui_thread());
     if (job_running)
         throw std::logic_error("A long job was started while another one runs");
@@ -174,9 +204,12 @@ void run_long_job(const QString& title, const std::function<void(const platform:
     } done;
 
     std::exception_ptr failure;
+    QPointer<QWidget> progress_line_window;
+    bool cancel_asked = false;
     {
         const BusyCursor busy;
         JobView view(title, cancellable);
+        progress_line_window = view.progress_line_window();
         const platform::Progress progress(
             [&view](const QString& text, qint64 step_done, qint64 total) {
                 view.report(text, step_done, total);
@@ -192,18 +225,23 @@ void run_long_job(const QString& title, const std::function<void(const platform:
             }
         }));
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(progress_window_delay_ms, &view, &JobView::show_window);
+        QTimer::singleShot(std::max<qint64>(0, progress_window_delay_ms - ran_before_ms), &view,
+                           &JobView::show_window);
         worker->start();
         // Boxes and dialogs stay with the handler on this thread; the worker only reports.
         loop.exec();
         worker->wait();
+        cancel_asked = view.stop_flag()->load();
     }
     if (!failure)
-        return;
+        return cancel_asked;
     try {
         std::rethrow_exception(failure);
     } catch (const platform::Cancelled&) {
-        show_info(title, cancel_text);
+        // Every box comes after the window that carried the steps has gone.
+        if (progress_line_window)
+            progress_line_window->close();
+        show_cancelled(title);
         throw;
     }
 }

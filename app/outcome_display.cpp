@@ -4,6 +4,7 @@
 #include "app/long_job.h"
 #include "app/named_colours.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,11 +79,24 @@ void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
 }
 
 void run_job(const QString& title, const Job& job, const NamedWidgets& widgets) {
+    // The parts are one job to the user: its progress window is due half a second into the
+    // work, not into each part.
+    qint64 worked_ms = 0;
     for (Job next = job; next;) {
         JobOutcome outcome;
-        run_long_job(title, [&](const platform::Progress& progress) { outcome = next(progress); });
+        QElapsedTimer part;
+        part.start();
+        const bool cancel_asked = run_long_job(
+            title, [&](const platform::Progress& progress) { outcome = next(progress); }, true,
+            worked_ms);
+        worked_ms += part.elapsed();
         next = std::move(outcome.then);
         show_outcome(outcome, widgets);
+        // A Cancel pressed as a part ended stops the job before the next part.
+        if (cancel_asked && next) {
+            show_cancelled(title);
+            throw platform::Cancelled{};
+        }
     }
 }
 

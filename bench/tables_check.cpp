@@ -2,6 +2,7 @@
 // of that table, once. Prints one line per table that breaks it; exit status 1 if any does.
 // Usage: tables_check IN [PAGES]
 #include "platform/page_content.h"
+#include "reader/page_document.h"
 #include "tables/engine/page_selection.h"
 #include "tables/engine/page_tables.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> letters(const std::string& utf8) {
 // Every glyph inside a table's box lands in one cell of that table, once: one line per table
 // that breaks it, naming the letters lost and the letters added.
 int check_glyphs(const QString& pdf, const std::string& selection) {
-    const auto document = platform::page_content::Document::open(pdf);
+    const auto document = reader::PageDocument::open(pdf);
     int broken = 0;
     for (int number : tables::engine::selected_pages(selection, document.page_count())) {
         const auto page = document.page(number - 1);

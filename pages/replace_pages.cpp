@@ -6,13 +6,13 @@
 #include "app/handlers.h"
 #include "app/long_job.h"
 #include "app/outcome_display.h"
+#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/whole_number.h"
 #include "app/widgets.h"
 #include "pages/focus_hook.h"
 #include "pages/replace_pages_job.h"
 #include "pages/replacement_mapping.h"
-#include "platform/pdf_document.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -79,8 +79,7 @@ namespace {
 // An unreadable choice (a cancelled dialog included) ends the opener here, unguarded.
 void pick_into(QLineEdit* entry, QLabel* label) {
     entry->setText(app::ask_pdf_file());
-    auto document = platform::pdf::Document::open(entry->text());
-    app::show_page_count(label, document.page_count());
+    app::show_page_count(label, app::read_page_count(entry->text()));
 }
 
 } // namespace

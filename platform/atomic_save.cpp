@@ -127,6 +127,17 @@ class TemporaryFile : public QIODevice {
   private:
     // PDF writers hand over many small pieces; one system call per piece would cost dearly.
     static constexpr qsizetype buffer_limit = 1 << 16;
+    // The disk starts on what is written every this many bytes, so the fsync at the end waits
+    // for the last stretch only, not for the whole file.
+    static constexpr off_t writeback_stretch = 8 << 20;
+
+    void start_writeback() {
+        if (written_ - written_back_ < writeback_stretch)
+            return;
+        ::sync_file_range(descriptor_, written_back_, written_ - written_back_,
+                          SYNC_FILE_RANGE_WRITE);
+        written_back_ = written_;
+    }
 
     void write_buffer() {
         for (qsizetype written = 0; write_error_ == 0 && written < buffer_.size();) {
@@ -137,16 +148,21 @@ class TemporaryFile : public QIODevice {
             if (count <= 0) {
                 write_error_ = count < 0 ? errno : EIO;
                 setErrorString(QString::fromLocal8Bit(std::strerror(write_error_)));
+                break;
             }
             written += count;
+            written_ += count;
         }
         buffer_.clear();
+        start_writeback();
     }
 
     QString target_;
     QString path_;
     int descriptor_ = -1;
     int write_error_ = 0;
+    off_t written_ = 0;
+    off_t written_back_ = 0;
     bool committed_ = false;
     QByteArray buffer_;
 };

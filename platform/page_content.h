@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <string>
 #include <vector>
-
-class PDFDoc;
 
 // What a page shows, as a table finder needs it: the glyphs and the ruling lines, in the page
 // space the reader sees (the page's /Rotate applied, points, origin top left, y downwards).
@@ -31,24 +28,6 @@ struct Page {
     double height = 0;
     std::vector<Glyph> glyphs;
     std::vector<Segment> segments;
-};
-
-// A PDF opened with poppler, read one page at a time.
-class Document {
-  public:
-    // Throws std::runtime_error with a description in words (missing, damaged, needs a password).
-    static Document open(const QString& path);
-    Document(Document&&) noexcept;
-    Document& operator=(Document&&) noexcept;
-    ~Document();
-
-    int page_count() const;
-    // `index` counted from 0; throws std::out_of_range outside the document.
-    Page page(int index) const;
-
-  private:
-    explicit Document(std::unique_ptr<PDFDoc> document);
-    std::unique_ptr<PDFDoc> document_;
 };
 
 } // namespace platform::page_content

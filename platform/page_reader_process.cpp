@@ -1,11 +1,11 @@
 #include "platform/page_reader_process.h"
 
-#include "platform/page_reader_child.h"
 #include "platform/page_reader_wire.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -34,8 +34,14 @@ std::runtime_error system_failure(const char* what) {
                               std::strerror(errno));
 }
 
-// Starts the running program as the page reader, connected through a socket on its standard
-// input; returns its process id and the parent's end of the socket.
+// The page reader program, found from the folder of the running program.
+std::string reader_program() {
+    const auto running = std::filesystem::read_symlink("/proc/self/exe");
+    return (running.parent_path() / GLORVANE_READER_FROM_PROGRAMS).lexically_normal().string();
+}
+
+// Starts the page reader program, connected through a socket on its standard input; returns its
+// process id and the parent's end of the socket.
 std::pair<pid_t, int> start_child(std::size_t memory) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -53,10 +59,9 @@ std::pair<pid_t, int> start_child(std::size_t memory) {
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string program = "/proc/self/exe";
-    std::string argument = child_argument;
+    std::string program = reader_program();
     std::string budget = std::to_string(memory);
-    char* arguments[] = {program.data(), argument.data(), budget.data(), nullptr};
+    char* arguments[] = {program.data(), budget.data(), nullptr};
     pid_t pid = 0;
     const int failed =
         posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <memory>
 
-// Page content for the table finder, read by a child process (see page_reader_child.h) with a
-// time limit for each request and a limit on its address space. A child that overruns either
-// is ended, and the request fails with a description in words.
+// Page content for the table finder, read by the page reader program (reader/serve.h) in a child
+// process with a time limit for each request and a limit on its address space. A child that
+// overruns either is ended, and the request fails with a description in words.
 namespace platform::page_reader {
 
 struct Limits {
@@ -18,7 +18,7 @@ struct Limits {
 };
 
 // A PDF opened by its own child process, read one page at a time. The same faces as
-// page_content::Document.
+// reader::PageDocument.
 class Document {
   public:
     // Throws std::runtime_error with a description in words (missing, damaged, needs a

@@ -47,8 +47,21 @@ class Progress {
             stop_);
     }
 
+    // The same counts and stops under the one text `text`: for a step whose own words would
+    // name a temporary file.
+    Progress reporting_as(const QString& text) const {
+        if (!report_)
+            return Progress({}, stop_);
+        return Progress([report = report_, text](const QString&, qint64 done,
+                                                 qint64 total) { report(text, done, total); },
+                        stop_);
+    }
+
     // The same reports, without stops: for a stretch that must not be left half done.
     Progress without_stop() const { return Progress(report_, nullptr); }
+
+    // The same stops, without reports: for work that runs beside the one that reports.
+    Progress without_reports() const { return Progress({}, stop_); }
 
   private:
     Report report_;

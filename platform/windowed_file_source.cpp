@@ -12,7 +12,7 @@ namespace platform::pdf {
 
 namespace {
 
-constexpr size_t window_size = 1 << 14;
+constexpr size_t window_size = 1 << 12;
 
 bool is_end_of_line(char c) {
     return c == '\r' || c == '\n';

@@ -25,7 +25,9 @@ void report_failure(const QString& file_name, const QString& reason) {
 // Encrypts one found file; empty text on success, else why it failed. An empty password
 // would give a file that opens without one, and a workbook kept in the output folder would
 // have its sources replaced: both are failures.
-QString encrypt_one(const QString& source, const QString& output, const QString& password) {
+// A stop asked while it writes leaves no file and is thrown on.
+QString encrypt_one(const QString& source, const QString& output, const QString& password,
+                    const platform::Progress& progress) {
     if (password.isEmpty())
         return "Password Required";
     if (password.contains(QChar(0)))
@@ -35,7 +37,7 @@ QString encrypt_one(const QString& source, const QString& output, const QString&
         return "the output would replace its source";
     try {
         auto document = read_all_pages(source);
-        write_protected(document, output, password);
+        write_protected(document, output, password, progress);
         return {};
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());
@@ -63,6 +65,7 @@ namespace {
 
 // One row as the batch will report it: a mark, a failure text to print, or a pending encryption.
 struct RowOutcome {
+    qint64 done; // data rows before this one
     int sheet_row;
     QString file_name;
     QString output;
@@ -107,20 +110,21 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
     const auto in_flight_limit = std::max(1u, std::thread::hardware_concurrency());
     BatchCounts counts;
     std::deque<RowOutcome> in_flight;
+    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
+    // The count follows the oldest row still at work, so it moves on as rows are finished.
     auto report_front = [&] {
+        progress.report("Encrypting row " + platform::counted(in_flight.front().done + 1) + " of " +
+                            platform::counted(row_count),
+                        in_flight.front().done, row_count);
         report_row(in_flight.front(), marks, counts);
         in_flight.pop_front();
     };
     const QDir workbook_folder = QFileInfo(workbook_path).dir();
-    const auto row_count = static_cast<qint64>(sheet.rows.size()) - 1;
     for (std::size_t k = 1; k < sheet.rows.size(); ++k) {
-        const auto done = static_cast<qint64>(k) - 1;
-        progress.report("Encrypting row " + platform::counted(done + 1) + " of " +
-                            platform::counted(row_count),
-                        done, row_count);
+        progress.stop_if_asked();
         const auto& row = sheet.rows[k];
         const QString name = row.text(0);
-        RowOutcome outcome{row.sheet_row, name + ".pdf", {}, false, {}};
+        RowOutcome outcome{static_cast<qint64>(k) - 1, row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
         const QString refusal = name_refusal(name);
         const QString source = workbook_folder.filePath(outcome.file_name);
@@ -134,9 +138,9 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
                 return earlier.output == outcome.output;
             }))
                 report_front();
-            outcome.failure =
-                std::async(std::launch::async, encrypt_one, source, outcome.output, row.text(1))
-                    .share();
+            outcome.failure = std::async(std::launch::async, encrypt_one, source, outcome.output,
+                                         row.text(1), progress.without_reports())
+                                  .share();
         }
         in_flight.push_back(std::move(outcome));
         while (in_flight.size() > in_flight_limit)

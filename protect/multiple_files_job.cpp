@@ -25,7 +25,8 @@ bool refused_as_empty(const QString& line, app::JobOutcome& outcome) {
 }
 
 void report_file(const platform::Progress& progress, qsizetype index, qsizetype count) {
-    progress.report(QString("File %1 of %2").arg(index + 1).arg(count), index, count);
+    progress.report("File " + platform::counted(index + 1) + " of " + platform::counted(count),
+                    index, count);
 }
 
 } // namespace
@@ -80,7 +81,8 @@ app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress
 namespace {
 
 // Writes the unprotected copy of one listed file; true when the line is to turn green.
-bool decrypt_line(const QString& line, const QString& password, app::JobOutcome& outcome) {
+bool decrypt_line(const QString& line, const QString& password, app::JobOutcome& outcome,
+                  const platform::Progress& progress) {
     const QString output = app::sibling_output_path(line, "_Decrypted.pdf");
     try {
         auto document = platform::pdf::Document::open(line);
@@ -88,7 +90,7 @@ bool decrypt_line(const QString& line, const QString& password, app::JobOutcome&
             return false;
         try {
             unlock_all_pages(document, password);
-            write_unprotected(document, output);
+            write_unprotected(document, output, progress);
             outcome.wrote(output);
             return true;
         } catch (const std::exception&) {
@@ -112,7 +114,8 @@ app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
     for (qsizetype i = index; i < count; ++i) {
         report_file(progress, i, count);
         const QString& line = inputs.lines[i];
-        if (!refused_as_empty(line, outcome) && decrypt_line(line, inputs.password, outcome))
+        if (!refused_as_empty(line, outcome) &&
+            decrypt_line(line, inputs.password, outcome, progress))
             outcome.colour_line("listbox", static_cast<int>(i), "green");
         if (!outcome.boxes().empty()) {
             outcome.then = [inputs, i](const platform::Progress& rest) {

@@ -5,6 +5,8 @@
 #include "split/reduction.h"
 #include "split/size_text.h"
 
+#include <QFileInfo>
+
 namespace split::reduce_size {
 
 app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress& progress) {
@@ -12,10 +14,11 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         QString output = inputs.output;
         if (output.isEmpty() && !inputs.source.isEmpty())
             output = app::sibling_output_path(inputs.source, "_reduced.pdf");
+        progress.report("Reading " + QFileInfo(inputs.source).fileName(), 0, 0);
         auto document = platform::pdf::Document::open(inputs.source);
-        compress_page_contents(document);
+        compress_page_contents(document, progress);
         progress.stop_if_asked();
-        write_reduced(document, output);
+        write_reduced(document, output, progress);
         outcome.wrote(output);
         outcome.set_text("rpdfsize", "The reduced size is: " + megabytes_text(file_length(output)));
         outcome.info("Reduce PDF Size",

@@ -5,6 +5,7 @@
 #include "platform/pdf_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
@@ -88,6 +89,7 @@ void write_reduced(platform::pdf::Document& document, const QString& path,
                    const platform::Progress& progress) {
     const BestCompression level;
     const int page_count = document.page_count();
+    const QString name = QFileInfo(path).fileName();
     platform::save_atomically_via_path(path, [&](const QString& written) {
         platform::pdf::write(
             document, written,
@@ -97,7 +99,8 @@ void write_reduced(platform::pdf::Document& document, const QString& path,
                 writer.setRecompressFlate(true);
                 writer.setObjectStreamMode(qpdf_o_generate);
             },
-            progress);
+            progress.reporting_as("Writing " + name));
+        progress.report("Checking " + name, 0, 0);
         check_reopens(written, path, page_count);
     });
 }

@@ -5,9 +5,9 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
+#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
 #include "split/split_pdf_job.h"
 
 #include <QLabel>
@@ -69,8 +69,7 @@ void openfile() {
     const QString chosen = app::ask_pdf_file();
     spfilename->clear();
     spfilename->setText(chosen);
-    auto document = platform::pdf::Document::open(chosen);
-    app::show_page_count(sptotalpages, document.page_count());
+    app::show_page_count(sptotalpages, app::read_page_count(chosen));
 }
 
 void splitPDF() {

@@ -35,7 +35,7 @@ app::JobOutcome split_sets_from(const std::shared_ptr<Source>& source, const Set
                 return;
             }
             const QString path = part_path(source->path, written + 1);
-            write_part(*source, decision.pages, path);
+            write_part(*source, decision.pages, path, progress);
             outcome.wrote(path);
             outcome.info(set == 1 ? "Split PDF" : "Split Pages",
                          "Success!! The file is split. File are saved as: " + path);
@@ -49,10 +49,12 @@ app::JobOutcome split_sets_from(const std::shared_ptr<Source>& source, const Set
     });
 }
 
-void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outcome) {
+void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outcome,
+                    const platform::Progress& progress) {
     const std::int64_t part_count = app::whole_number(parts);
     const QString last_path = split_by_count(
-        source, part_count, [&](std::int64_t value) { outcome.print(QString::number(value)); });
+        source, part_count, [&](std::int64_t value) { outcome.print(QString::number(value)); },
+        progress);
     outcome.wrote(last_path);
     outcome.info("Split Pages", "Success!! PDF file Split Successfuly. New File Name:" + last_path);
     outcome.completed = true;
@@ -69,7 +71,7 @@ app::JobOutcome split_pdf(const SplitInputs& inputs, const platform::Progress& p
         auto source = std::make_shared<Source>(Source::open(inputs.source));
         progress.stop_if_asked();
         if (!inputs.parts.isEmpty()) {
-            run_count_mode(*source, inputs.parts, outcome);
+            run_count_mode(*source, inputs.parts, outcome, progress);
             clear_inputs(outcome);
         } else if (inputs.set1_from.isEmpty() && inputs.set1_to.isEmpty()) {
             outcome.info("Split Pages", "Please Enter proper Start and End Page");

@@ -5,9 +5,9 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
+#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
 #include "tables/extract_tables_job.h"
 
 #include <QLabel>
@@ -78,8 +78,7 @@ void openfilet() {
     exfilename->setText(chosen);
     if (chosen.isEmpty())
         return;
-    auto document = platform::pdf::Document::open(chosen);
-    app::show_page_count(expdfsize, document.page_count(), totalpg);
+    app::show_page_count(expdfsize, app::read_page_count(chosen), totalpg);
 }
 
 void extractTable() {

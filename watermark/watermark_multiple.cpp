@@ -5,9 +5,9 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
+#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
 #include "watermark/tab_widgets.h"
 #include "watermark/watermark_multiple_job.h"
 
@@ -89,8 +89,13 @@ void build_stamp_rows(QWidget* frame) {
               {.row = 6, .column = 3, .pad_y = 10, .stick = Stick::left});
 }
 
-// Returns the "(if required)" label, which has to clear the password entry.
-QWidget* build_protect_rows(QWidget* frame) {
+// The widgets that have to clear others: "(if required)" the password entry, Clear List the list.
+struct ProtectRows {
+    QWidget* if_required;
+    QWidget* clear_list;
+};
+
+ProtectRows build_protect_rows(QWidget* frame) {
     app::grid(app::make_label(frame, "Password:", app::bodyfont),
               {.row = 7, .column = 0, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
     pass_text = app::make_entry(frame, app::textfont, 25, true);
@@ -107,7 +112,7 @@ QWidget* build_protect_rows(QWidget* frame) {
     auto* wclearbutton = make_plain_button(frame, "Clear List", app::bodyfont);
     app::grid(wclearbutton, {.row = 8, .column = 7, .pad_y = 5, .stick = Stick::left});
     app::connect_handler(wclearbutton, wclrlist);
-    return if_required;
+    return {if_required, wclearbutton};
 }
 
 } // namespace
@@ -120,9 +125,10 @@ void build(QWidget* frame) {
         {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
     QWidget* select_file = build_source_rows(frame);
     build_stamp_rows(frame);
-    QWidget* if_required = build_protect_rows(frame);
-    app::keep_clear(pass_text, if_required);
+    const ProtectRows protect_rows = build_protect_rows(frame);
+    app::keep_clear(pass_text, protect_rows.if_required);
     app::keep_clear(wrepmfilename, select_file);
+    app::keep_below(watermark_list, protect_rows.clear_list);
 }
 
 void openwaterfile() {
@@ -131,8 +137,7 @@ void openwaterfile() {
         return;
     wrepmfilename->setText(chosen);
     try {
-        auto document = platform::pdf::Document::open(wrepmfilename->text());
-        const int page_count = document.page_count();
+        const int page_count = app::read_page_count(wrepmfilename->text());
         app::show_page_count(mtotalpages, page_count);
         water_start_mpage->clear();
         water_end_mpage->clear();

@@ -7,6 +7,7 @@
 #include "watermark/text_rules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
@@ -47,6 +48,7 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
     // Opened afresh for every text, so no earlier text's stamps reach this output.
     std::optional<platform::pdf::Document> document;
     try {
+        progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
         document.emplace(protect::read_all_pages(source));
     } catch (const std::exception& error) {
         return refuse("Could not open PDF:\n" + description(error));
@@ -56,16 +58,16 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
         return refuse("This PDF has no pages.");
     progress.stop_if_asked();
     const PageRange range = range_in_document(*start, *end, page_count);
-    stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range);
+    stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
 
     const QString output =
         folder + QDir::separator() + app::path_stem(source) + "-" + safe_mark(text) + ".pdf";
     const QString waterpass = trim_unicode_space(inputs.password);
     try {
         if (waterpass.isEmpty())
-            protect::write_unprotected(*document, output);
+            protect::write_unprotected(*document, output, progress);
         else
-            protect::write_protected(*document, output, waterpass);
+            protect::write_protected(*document, output, waterpass, progress);
     } catch (const std::exception& error) {
         return refuse("Could not write output:\n" + description(error));
     }
@@ -91,10 +93,10 @@ app::JobOutcome watermark_texts_from(const StampInputs& inputs, const QStringLis
     return app::guarded_run([&](app::JobOutcome& outcome) {
         const auto count = static_cast<int>(texts.size());
         for (int i = index; i < count; ++i) {
-            progress.report(
-                QString("File %1 of %2: Watermark '%3'").arg(i + 1).arg(count).arg(texts[i]), i,
-                count);
-            if (!stamp_one(inputs, texts[i], i, progress, outcome)) {
+            const QString step = "File " + platform::counted(i + 1) + " of " +
+                                 platform::counted(count) + ": Watermark '" + texts[i] + "'";
+            progress.report(step, i, count);
+            if (!stamp_one(inputs, texts[i], i, progress.within(step), outcome)) {
                 outcome.then = [inputs, texts, i](const platform::Progress& rest) {
                     return watermark_texts_from(inputs, texts, i + 1, rest);
                 };

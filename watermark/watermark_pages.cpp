@@ -5,9 +5,9 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
+#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
-#include "platform/pdf_document.h"
 #include "watermark/tab_widgets.h"
 #include "watermark/watermark_pages_job.h"
 
@@ -83,8 +83,7 @@ void openwaterfile() {
         return;
     wrepfilename->setText(chosen);
     try {
-        auto document = platform::pdf::Document::open(wrepfilename->text());
-        const int page_count = document.page_count();
+        const int page_count = app::read_page_count(wrepfilename->text());
         app::show_page_count(wtotalpages, page_count);
         water_start_page->clear();
         water_end_page->clear();

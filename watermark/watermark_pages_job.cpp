@@ -8,6 +8,7 @@
 #include "watermark/text_rules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
@@ -44,6 +45,7 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         std::optional<platform::pdf::Document> document;
         try {
+            progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
             document.emplace(protect::read_all_pages(source));
         } catch (const std::exception& error) {
             outcome.error(title, "Could not open PDF:\n" + description(error));
@@ -56,14 +58,14 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         progress.stop_if_asked();
         const PageRange range = range_in_document(*start, *end, page_count);
-        stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range);
+        stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
 
         const QString output =
             inputs.output.isEmpty()
                 ? folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf"
                 : inputs.output;
         try {
-            platform::pdf::write(*document, output);
+            platform::pdf::write(*document, output, {}, progress);
         } catch (const std::exception& error) {
             outcome.error(title, "Could not write output:\n" + description(error));
             return;

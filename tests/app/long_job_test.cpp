@@ -1,6 +1,7 @@
 #include "app/dialog_seam.h"
 #include "app/handlers.h"
 #include "app/long_job.h"
+#include "app/outcome_display.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -196,6 +197,30 @@ TEST(LongJob, AHandlerEndsQuietlyWhenItsJobWasCancelled) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(went_on);
     EXPECT_EQ(script.boxes.size(), 1u);
+}
+
+// Cancel pressed after a part's last report cannot stop that part; the job stops before its
+// next part, once the finished part's outcome has been shown.
+TEST(LongJob, ACancelThatComesAsAPartEndsStopsTheJobBeforeItsNextPart) {
+    app::seam::Script script;
+    script.on_progress = [](const QString& step, qint64, qint64) { return step == "Last step"; };
+    bool second_part_ran = false;
+    const app::Job job = [&](const platform::Progress& progress) {
+        progress.report("Last step", 1, 1);
+        app::JobOutcome outcome;
+        outcome.info("Encrypt Files", "First file done");
+        outcome.then = [&](const platform::Progress&) {
+            second_part_ran = true;
+            return app::JobOutcome{};
+        };
+        return outcome;
+    };
+    EXPECT_THROW(app::run_job("Encrypt Files", job, {}), platform::Cancelled);
+    EXPECT_FALSE(second_part_ran);
+    EXPECT_EQ(
+        script.boxes,
+        (std::vector<Box>{{BoxKind::information, "Encrypt Files", "First file done"},
+                          {BoxKind::information, "Encrypt Files", "The job was cancelled."}}));
 }
 
 TEST(Progress, CountsCarryThousandsSeparatorsAndAStepLeadsTheInnerTexts) {

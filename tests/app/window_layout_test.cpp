@@ -33,11 +33,6 @@ std::vector<QWidget*> shown_widgets(QWidget* frame) {
     return widgets;
 }
 
-// The widget table puts Clear List in a row that the list box spans, in the list's column.
-bool placed_together(const std::string& pair) {
-    return pair == "QListWidget '' / QPushButton 'Clear List'";
-}
-
 // Every pair of the frame's widgets that cover each other, named.
 std::vector<std::string> overlaps(QWidget* frame) {
     const auto widgets = shown_widgets(frame);
@@ -45,7 +40,7 @@ std::vector<std::string> overlaps(QWidget* frame) {
     for (std::size_t i = 0; i < widgets.size(); ++i)
         for (std::size_t j = i + 1; j < widgets.size(); ++j) {
             const std::string pair = name_of(widgets[i]) + " / " + name_of(widgets[j]);
-            if (widgets[i]->geometry().intersects(widgets[j]->geometry()) && !placed_together(pair))
+            if (widgets[i]->geometry().intersects(widgets[j]->geometry()))
                 found.push_back(pair);
         }
     return found;

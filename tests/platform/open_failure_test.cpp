@@ -1,6 +1,6 @@
-#include "platform/page_content.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_error.h"
+#include "reader/page_document.h"
 #include "tests/support/pdf_fixtures.h"
 
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ std::string qpdf_failure(const QString& path) {
 
 std::string poppler_failure(const QString& path) {
     try {
-        platform::page_content::Document::open(path).page_count();
+        reader::PageDocument::open(path).page_count();
     } catch (const std::exception& error) {
         return error.what();
     }

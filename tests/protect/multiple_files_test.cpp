@@ -192,6 +192,22 @@ TEST_F(MultipleFilesTab, AnEmptyLineIsAnsweredAndTheRunGoesOn) {
                      "info: PDF Encrypted / Success!! The File is Encrypted. File Name: a"}));
 }
 
+TEST_F(MultipleFilesTab, TheFileCountOfALongListCarriesThousandsSeparators) {
+    for (int i = 0; i < 1000; ++i)
+        tab::listbox->addItem("");
+    type("pw", "pw");
+    app::seam::Script script;
+    QStringList steps;
+    script.on_progress = [&](const QString& step, qint64, qint64) {
+        steps << step;
+        return false;
+    };
+    run(tab::encryptMFile);
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.front(), "File 1 of 1,000");
+    EXPECT_EQ(steps.back(), "File 1,000 of 1,000");
+}
+
 TEST_F(MultipleFilesTab, AnUnreadableFileStopsTheEncryptionThereWithNoMessage) {
     const QString first = pdf("first.pdf");
     fixtures::write_file(folder.filePath("notes.pdf"), "not a PDF");

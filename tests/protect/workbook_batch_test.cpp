@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <cerrno>
 #include <cstring>
@@ -351,5 +352,49 @@ TEST_F(WorkbookBatch, AFullDiskKeepsTheWorkbookAndShowsTheSaveFailure) {
               (QStringList{"list.xlsx", "report.pdf"}));
     EXPECT_TRUE(QDir(outputs()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
+
+struct CancelCase {
+    const char* name;
+    void (*press)(QWidget* please_wait);
+};
+
+class WorkbookBatchCancel : public WorkbookBatch, public testing::WithParamInterface<CancelCase> {};
+
+// The batch is cancelled from its "Please wait" window: rows finished stay, the workbook is not
+// marked, and the one cancel box comes after the window has gone.
+TEST_P(WorkbookBatchCancel, KeepsFinishedRowsLeavesTheWorkbookAndShowsOneBoxAfterTheWindow) {
+    for (const char* name : {"a", "b", "c"})
+        pdf(QString(name) + ".pdf", 30);
+    write_list({{text("a"), text("pw")}, {text("b"), text("pw")}, {text("c"), text("pw")}});
+    const std::string bytes = fixtures::read_file(book);
+    app::seam::Script script;
+    QStringList lines_after_press;
+    script.on_progress = [&](const QString& step, qint64, qint64) {
+        if (step == "Encrypting row 2 of 3") {
+            QWidget* window = please_wait_windows().at(0);
+            GetParam().press(window);
+            for (QWidget* still : please_wait_windows())
+                lines_after_press << still->findChildren<QLabel*>().at(1)->text();
+        }
+        return false;
+    };
+    EXPECT_EQ(run(script, book), "");
+
+    EXPECT_EQ(lines_after_press, QStringList{"Cancelling..."});
+    EXPECT_EQ(shown(script), Shown{"Encrypting / The job was cancelled."});
+    EXPECT_EQ(windows_at_boxes, std::vector<std::size_t>{0});
+    EXPECT_TRUE(fixtures::read_file(book) == bytes) << "the workbook was marked";
+    for (const QString& name : QDir(outputs()).entryList(QDir::Files | QDir::Hidden)) {
+        EXPECT_TRUE(name == "a.pdf" || name == "b.pdf" || name == "c.pdf") << name.toStdString();
+        EXPECT_TRUE(opens_with(outputs(name), "pw")) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkbookBatchCancel,
+    testing::Values(CancelCase{"escape",
+                               [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+                    CancelCase{"closing_the_window", [](QWidget* window) { window->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,10 +1,8 @@
-#include "platform/page_reader_child.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // Every test program runs the real widgets offscreen.
 int main(int argc, char** argv) {
-    platform::page_reader::serve_if_asked(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -1,3 +1,4 @@
+#include "reader/page_document.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/json.h"
 #include "tables/engine/page_tables.h"
@@ -54,7 +55,7 @@ TEST(TableCorpus, EveryGlyphInsideATableIsInOneCell) {
         SCOPED_TRACE(scene.name);
         const QString path = folder.filePath("scene.pdf");
         fixtures::write_file(path, fixtures::drawings_pdf({scene.page}));
-        const auto page = platform::page_content::Document::open(path).page(0);
+        const auto page = reader::PageDocument::open(path).page(0);
         for (const auto& found : tables::engine::found_tables(page)) {
             std::vector<std::string> drawn, held;
             for (const auto& glyph : page.glyphs) {

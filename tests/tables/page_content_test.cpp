@@ -1,4 +1,5 @@
 #include "platform/page_content.h"
+#include "reader/page_document.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/table_fixtures.h"
 
@@ -13,7 +14,7 @@ platform::page_content::Page first_page(const fixtures::PageDrawing& drawing) {
     QTemporaryDir folder;
     const QString path = folder.filePath("page.pdf");
     fixtures::write_file(path, fixtures::drawings_pdf({drawing}));
-    return platform::page_content::Document::open(path).page(0);
+    return reader::PageDocument::open(path).page(0);
 }
 
 bool has(const std::vector<Segment>& segments, Segment wanted) {

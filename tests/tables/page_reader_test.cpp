@@ -1,5 +1,6 @@
 #include "platform/page_content.h"
 #include "platform/page_reader_process.h"
+#include "reader/page_document.h"
 #include "tables/engine/extractors.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/table_fixtures.h"
@@ -63,7 +64,7 @@ bool same(const platform::page_content::Page& a, const platform::page_content::P
 
 TEST_F(PageReader, ReadsEveryPageAsTheLibraryDoesInProcess) {
     const QString path = scenes_pdf();
-    const auto here = platform::page_content::Document::open(path);
+    const auto here = reader::PageDocument::open(path);
     const auto there = platform::page_reader::Document::open(path);
     ASSERT_EQ(there.page_count(), here.page_count());
     for (int i = 0; i < here.page_count(); ++i) {
@@ -78,7 +79,7 @@ TEST_F(PageReader, FailuresComeBackWithTheirDescription) {
     for (const QString& path : {folder.filePath("missing.pdf"), text}) {
         std::string expected;
         try {
-            platform::page_content::Document::open(path);
+            reader::PageDocument::open(path);
         } catch (const std::runtime_error& error) {
             expected = error.what();
         }

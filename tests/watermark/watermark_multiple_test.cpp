@@ -169,6 +169,29 @@ TEST_F(WatermarkMultiple, RefusesEveryTextWithoutASourceThenCompletes) {
     EXPECT_TRUE(QFileInfo(output_folder()).isDir());
 }
 
+// Each text's steps come under a first line naming the file and the text, counted with
+// thousands separators as the pages are.
+TEST_F(WatermarkMultiple, EachTextsStepsComeUnderItsFileLine) {
+    QStringList steps;
+    script.on_progress = [&](const QString& step, qint64, qint64) {
+        steps << step;
+        return false;
+    };
+    add_texts({"A", "B"});
+    fill(source("in.pdf", fixtures::labelled_pdf(3)), "1", "3");
+    watermarkmultiplePages();
+    EXPECT_TRUE(steps.contains("File 2 of 2: Watermark 'B'\nWatermarking page 3 of 3"));
+
+    steps.clear();
+    wclrlist();
+    for (int i = 0; i < 1000; ++i)
+        watermark_list->addItem("x");
+    wrepmfilename->clear();
+    watermarkmultiplePages();
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.back(), "File 1,000 of 1,000: Watermark 'x'");
+}
+
 TEST_F(WatermarkMultiple, RefusesEachTextOfAnUnusableRunWithItsBox) {
     const QString ten = source("ten.pdf", fixtures::labelled_pdf(10));
     const QString locked =

@@ -1,7 +1,7 @@
-#include "platform/page_reader_child.h"
+#include "reader/serve.h"
 
-#include "platform/page_content.h"
 #include "platform/page_reader_wire.h"
+#include "reader/page_document.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -17,7 +17,9 @@
 #include <thread>
 #include <unistd.h>
 
-namespace platform::page_reader {
+namespace reader {
+
+namespace wire = platform::page_reader::wire;
 
 namespace {
 
@@ -95,10 +97,10 @@ void overrun_if_asked(std::size_t budget) {
     }
 }
 
-wire::Reply answer(const wire::Request& request, std::optional<page_content::Document>& document,
+wire::Reply answer(const wire::Request& request, std::optional<PageDocument>& document,
                    std::size_t budget) {
     if (request.ask == wire::Ask::open) {
-        document = page_content::Document::open(request.path);
+        document = PageDocument::open(request.path);
         return {wire::Answer::done, wire::page_count_bytes(document->page_count())};
     }
     if (!document)
@@ -107,12 +109,14 @@ wire::Reply answer(const wire::Request& request, std::optional<page_content::Doc
     return {wire::Answer::done, wire::page_bytes(document->page(request.index))};
 }
 
+} // namespace
+
 int serve(std::size_t budget) {
     // Made while memory is still at hand.
     const QByteArray out_of_memory =
         wire::framed(wire::reply_bytes({wire::Answer::out_of_memory, {}}));
     limit_address_space(budget);
-    std::optional<page_content::Document> document;
+    std::optional<PageDocument> document;
     while (const auto frame = receive_frame()) {
         try {
             send(answer(wire::request_from(*frame), document, budget));
@@ -126,12 +130,4 @@ int serve(std::size_t budget) {
     return EXIT_SUCCESS;
 }
 
-} // namespace
-
-void serve_if_asked(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[1], child_argument) != 0)
-        return;
-    std::exit(serve(std::strtoull(argv[2], nullptr, 10)));
-}
-
-} // namespace platform::page_reader
+} // namespace reader

@@ -1,4 +1,4 @@
-#include "platform/page_content.h"
+#include "reader/page_document.h"
 
 #include "platform/open_failure.h"
 
@@ -18,7 +18,11 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace platform::page_content {
+namespace reader {
+
+using platform::page_content::Glyph;
+using platform::page_content::Page;
+using platform::page_content::Segment;
 
 namespace {
 
@@ -265,29 +269,29 @@ bool too_slow(void* data) {
 
 } // namespace
 
-Document::Document(std::unique_ptr<PDFDoc> document) : document_(std::move(document)) {}
-Document::Document(Document&&) noexcept = default;
-Document& Document::operator=(Document&&) noexcept = default;
-Document::~Document() = default;
+PageDocument::PageDocument(std::unique_ptr<PDFDoc> document) : document_(std::move(document)) {}
+PageDocument::PageDocument(PageDocument&&) noexcept = default;
+PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
+PageDocument::~PageDocument() = default;
 
-Document Document::open(const QString& path) {
+PageDocument PageDocument::open(const QString& path) {
     initialise_poppler();
-    check_readable(path);
+    platform::check_readable(path);
     auto document = std::make_unique<PDFDoc>(
         std::make_unique<GooString>(QFile::encodeName(path).toStdString()));
     if (!document->isOk()) {
         const bool locked = document->getErrorCode() == errEncrypted;
-        throw std::runtime_error(
-            open_failure_text(locked ? OpenFailure::needs_password : OpenFailure::damaged, path));
+        throw std::runtime_error(platform::open_failure_text(
+            locked ? platform::OpenFailure::needs_password : platform::OpenFailure::damaged, path));
     }
-    return Document(std::move(document));
+    return PageDocument(std::move(document));
 }
 
-int Document::page_count() const {
+int PageDocument::page_count() const {
     return document_->getNumPages();
 }
 
-Page Document::page(int index) const {
+Page PageDocument::page(int index) const {
     if (index < 0 || index >= page_count())
         throw std::out_of_range("page index outside the document");
     const int number = index + 1;
@@ -303,4 +307,4 @@ Page Document::page(int index) const {
     return page;
 }
 
-} // namespace platform::page_content
+} // namespace reader

@@ -1,0 +1,10 @@
+#include "reader/serve.h"
+
+#include <cstdlib>
+
+// Started by the table finder with the memory budget in bytes as its one argument.
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return EXIT_FAILURE;
+    return reader::serve(std::strtoull(argv[1], nullptr, 10));
+}
