@@ -45,13 +45,16 @@ void reading_order(std::vector<FoundTable>& tables) {
 
 // The passes, in order:
 // 1. rulings: segments snapped and joined into rules (rulings.cpp);
-// 2. ruled tables (lattice.cpp): crossing rules form grids that fit the text; ruled column
+// 2. ruled tables (lattice.cpp): crossing rules form grids that fit the text; a grid whose
+//    cells are mostly written sideways is turned with its text (turn.cpp); ruled column
 //    boundaries reopened where several lines keep clear of them, rows and then columns the
-//    rules leave out added from text lines and white gaps, glyphs into cells;
+//    rules leave out added from text lines and white gaps, glyphs into cells, row labels
+//    left of the grid added as its first column;
 // 3. the text outside ruled tables, direction by direction turned upright (turn.cpp), into
 //    lines and words, fake-bold overprints dropped (text_lines.cpp);
-// 4. unruled tables (stream.cpp): candidate regions of lines, columns from shared white gaps,
-//    titles, prose and side-by-side tables parted, rows joined from wrapped lines;
+// 4. unruled tables: the lines parted at the gutters of a page set in columns
+//    (page_columns.cpp), then (stream.cpp) candidate regions of lines, columns from shared
+//    white gaps, titles, prose and side-by-side tables parted, rows joined from wrapped lines;
 // 5. every cell line put into reading order (bidi.cpp), tables into reading order (here).
 // Unruled tables among the glyphs of one direction outside ruled tables, read turned upright
 // with the rules turned alike; their boxes as they lie on the page.
