@@ -139,6 +139,19 @@ TEST(EngineRules, WrappedCellOfManyLinesStaysOneRow) {
               {"Fans", "Clean blades", "June"}}));
 }
 
+// A column header set on two lines, each filling every column but the first: the second line
+// fills as many cells as the first, so it is a row of its own, not the first one wrapping.
+TEST(EngineRules, TwoLineHeaderAsFullAsTheLineAboveStaysTwoRows) {
+    Page page = letter_page();
+    const Rows rows{{"", "Planning and", "Making of", "Review and"},
+                    {"", "preparing", "materials", "feedback"},
+                    {"Language skills", "0,31", "0,42", "0,39"},
+                    {"Social skills", "0,34", "0,34", "0,43"},
+                    {"Self reliance", "0,38", "0,33", "0,46"}};
+    rows_at(page, 100, {50, 200, 300, 400}, rows, 12);
+    EXPECT_EQ(found(page), json(rows));
+}
+
 // Columns come from the cells present: a page a billion points wide is no more work.
 TEST(EngineRules, ColumnsOnAVeryWidePage) {
     Page page = letter_page();
