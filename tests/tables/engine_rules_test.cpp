@@ -288,6 +288,18 @@ TEST(EngineRules, LongLabelCloseToTheNextColumn) {
     EXPECT_EQ(found(page), json(rows));
 }
 
+// A wide white gap before a column of labels parts no tables when the columns left of it start
+// with years rather than labels: that side is no table of its own.
+TEST(EngineRules, WideGapAfterYearsStaysOneTable) {
+    Page page = letter_page();
+    const Rows rows{{"Year", "Staff", "Unit", "Town"},
+                    {"2021", "12", "Sales", "Lyon"},
+                    {"2022", "14", "Audit", "Graz"},
+                    {"2023", "9", "Legal", "Porto"}};
+    rows_at(page, 100, {50, 100, 250, 320}, rows);
+    EXPECT_EQ(found(page), json(rows));
+}
+
 // Two tables side by side, each ruled between its rows by rules of its own that stop short
 // of the other: parted where the rules part, though the white between them is narrow. Two
 // lines with a label and a value between two rules are one row of wrapped cells.
