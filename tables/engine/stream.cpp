@@ -584,12 +584,11 @@ bool split_side_by_side(const Region& region, const Layout& layout, const Ruling
                         std::vector<FoundTable>& out) {
     double widest = settings.gutter_gap * size_of(region);
     std::optional<double> gutter;
-    // Only a gutter with two columns at least on either side and labels right after it.
+    // Only a gutter with two columns at least on either side.
     for (std::size_t i = 1; i + 1 < layout.separators.size(); ++i) {
         const double x = layout.separators[i];
         const double width = gutter_width(region, x);
-        if (width >= widest && label_share(region, layout, i + 1) > 0.5 &&
-            parts_tables(region, x, width)) {
+        if (width >= widest && parts_tables(region, x, width)) {
             widest = width;
             gutter = x;
         }
