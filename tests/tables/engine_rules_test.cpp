@@ -288,16 +288,24 @@ TEST(EngineRules, LongLabelCloseToTheNextColumn) {
     EXPECT_EQ(found(page), json(rows));
 }
 
-// A wide white gap before a column of labels parts no tables when the columns left of it start
-// with years rather than labels: that side is no table of its own.
-TEST(EngineRules, WideGapAfterYearsStaysOneTable) {
-    Page page = letter_page();
-    const Rows rows{{"Year", "Staff", "Unit", "Town"},
-                    {"2021", "12", "Sales", "Lyon"},
-                    {"2022", "14", "Audit", "Graz"},
-                    {"2023", "9", "Legal", "Porto"}};
-    rows_at(page, 100, {50, 100, 250, 320}, rows);
-    EXPECT_EQ(found(page), json(rows));
+// A wide white gap parts no tables when the columns on one side of it start with years rather
+// than labels: that side is no table of its own.
+TEST(EngineRules, WideGapBesideYearsStaysOneTable) {
+    const Rows years_left{{"Year", "Staff", "Unit", "Town"},
+                          {"2021", "12", "Sales", "Lyon"},
+                          {"2022", "14", "Audit", "Graz"},
+                          {"2023", "9", "Legal", "Porto"}};
+    const Rows years_right{{"Unit", "Town", "Year", "Staff"},
+                           {"Sales", "Lyon", "2021", "12"},
+                           {"Audit", "Graz", "2022", "14"},
+                           {"Legal", "Porto", "2023", "9"}};
+    for (const auto& [rows, xs] :
+         {std::pair{years_left, std::vector<double>{50, 100, 250, 320}},
+          std::pair{years_right, std::vector<double>{50, 110, 250, 300}}}) {
+        Page page = letter_page();
+        rows_at(page, 100, xs, rows);
+        EXPECT_EQ(found(page), json(rows));
+    }
 }
 
 // Two tables side by side, each ruled between its rows by rules of its own that stop short
