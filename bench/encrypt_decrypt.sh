@@ -20,10 +20,16 @@ password=bench-password
 . "$top/bench/timing.sh"
 
 ours_encrypt=() qpdf_encrypt=() ours_decrypt=() qpdf_decrypt=()
+# Each command starts with nothing left to write: a save that syncs its file (ours) would
+# otherwise also wait for the unwritten output of the command before it.
 for _ in $(seq "$rounds"); do
+  sync
   ours_encrypt+=("$(milliseconds sh -c "echo $password | '$driver' encrypt '$work/in.pdf' '$work/ours.pdf'")")
+  sync
   qpdf_encrypt+=("$(milliseconds qpdf --encrypt "$password" owner 256 -- "$work/in.pdf" "$work/theirs.pdf")")
+  sync
   ours_decrypt+=("$(milliseconds sh -c "echo $password | '$driver' decrypt '$work/theirs.pdf' '$work/ours-plain.pdf'")")
+  sync
   qpdf_decrypt+=("$(milliseconds qpdf --password="$password" --decrypt "$work/theirs.pdf" "$work/theirs-plain.pdf")")
 done
 
