@@ -1,5 +1,6 @@
 #include "app/frames.h"
 #include "app/main_window.h"
+#include "tests/support/case_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ TEST_P(StartUpWithoutPicture, ExitsWithAFailureNamingTheFile) {
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, StartUpWithoutPicture, testing::Values("p.ico", "open.png"));
+INSTANTIATE_TEST_SUITE_P(Pictures, StartUpWithoutPicture, testing::Values("p.ico", "open.png"),
+                         tests::PrintedCaseName{});
 
 } // namespace

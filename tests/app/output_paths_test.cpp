@@ -1,4 +1,5 @@
 #include "app/output_paths.h"
+#include "tests/support/case_name.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SiblingOutputPath,
                                          Case{"/docs/README", "/docs/README_Encrypted.pdf"},
                                          Case{"/docs/a.b/c", "/docs/a.b/c_Encrypted.pdf"},
                                          Case{"/docs/Report.PDF", "/docs/Report_Encrypted.pdf"},
-                                         Case{"/top.pdf", "/top_Encrypted.pdf"}));
+                                         Case{"/top.pdf", "/top_Encrypted.pdf"}),
+                         tests::PrintedCaseName{});
 
 class UserOutputFolder : public testing::Test {
   protected:

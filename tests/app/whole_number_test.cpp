@@ -1,4 +1,5 @@
 #include "app/whole_number.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{u"1__0", std::nullopt}, Case{u"+_1", std::nullopt},
                     Case{u"\u00b2", std::nullopt}, // superscript two is no decimal digit
                     Case{u"\u2167", std::nullopt}  // Roman numeral eight
-                    ));
+                    ),
+    tests::PrintedCaseName{});
 
 TEST(WholeNumberFailure, DescribesTheText) {
     EXPECT_THROW(app::whole_number("2.0"), std::invalid_argument);

@@ -1,4 +1,5 @@
 #include "pages/page_keeping.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoundCase{u"", 0}, BoundCase{u"1", 0}, BoundCase{u"3", 2}, BoundCase{u" 3 ", 2},
                     BoundCase{u"0", -1}, BoundCase{u"-4", -5}, BoundCase{u"1_0", 9},
                     BoundCase{u"-99999999999999999999999", min64}, BoundCase{u"3.0", std::nullopt},
-                    BoundCase{u"  ", std::nullopt}, BoundCase{u"2a", std::nullopt}));
+                    BoundCase{u"  ", std::nullopt}, BoundCase{u"2a", std::nullopt}),
+    tests::PrintedCaseName{});
 
 TEST(KeptPages, OnlySetOneReachesTheFirstPage) {
     const pages::DeletionRanges everything_in_set2{{5, 4}, {-10, 100}, {0, 0}};

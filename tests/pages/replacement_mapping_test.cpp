@@ -1,4 +1,5 @@
 #include "pages/replacement_mapping.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstInvalidField,
                                          ValidationCase{{3, 5, 0, 4}, ReplaceField::from},
                                          ValidationCase{{3, 5, 7, 7}, ReplaceField::from},
                                          ValidationCase{{3, 5, 5, 4}, ReplaceField::to},
-                                         ValidationCase{{3, 5, 5, 7}, ReplaceField::to}));
+                                         ValidationCase{{3, 5, 5, 7}, ReplaceField::to}),
+                         tests::PrintedCaseName{});
 
 std::vector<PageSource> base_pages(std::initializer_list<int> indices) {
     std::vector<PageSource> result;

@@ -3,6 +3,7 @@
 #include "split/reduce_size.h"
 #include "split/size_text.h"
 #include "tests/split/rendered_pages.h"
+#include "tests/support/case_name.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/uncompressed_pdf.h"
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MegabytesText,
                                          SizeCase{1310720, "1.2 MB"},
                                          SizeCase{15 * 1048576, "15.0 MB"},
                                          SizeCase{15 * 1048576 - 1, "15.0 MB"},
-                                         SizeCase{123456789, "117.7 MB"}));
+                                         SizeCase{123456789, "117.7 MB"}),
+                         tests::PrintedCaseName{});
 
 class ReduceTab : public testing::Test {
   protected:

@@ -1,4 +1,5 @@
 #include "split/split_plan.h"
+#include "tests/support/case_name.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Quotient{10, -4, -2}, Quotient{-10, -4, 2}, Quotient{1, -3, 0},
                     Quotient{2, -3, -1}, Quotient{int64_max, 2, int64_max / 2 + 1},
                     Quotient{int64_min, 2, int64_min / 2}, Quotient{10, int64_min, 0},
-                    Quotient{int64_min, -2, int64_max / 2 + 1}));
+                    Quotient{int64_min, -2, int64_max / 2 + 1}),
+    tests::PrintedCaseName{});
 
 TEST(RoundHalfEvenQuotient, RefusesADivisionByZero) {
     EXPECT_THROW(split::round_half_even_quotient(10, 0), std::domain_error);
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"5", "0", SetVerdict::refuse, {}}, SetCase{"10", "10", SetVerdict::skip, {}},
         SetCase{"11", "12", SetVerdict::skip, {}}, SetCase{"0", "4", SetVerdict::skip, {}},
         SetCase{"", "5", SetVerdict::skip, {}}, SetCase{"0", "letters", SetVerdict::skip, {}},
-        SetCase{"-3", "4", SetVerdict::refuse, {}}, SetCase{"-3", "-1", SetVerdict::refuse, {}}));
+        SetCase{"-3", "4", SetVerdict::refuse, {}}, SetCase{"-3", "-1", SetVerdict::refuse, {}}),
+    tests::PrintedCaseName{});
 
 TEST(JudgeSet, TextThatIsNoWholeNumberEndsTheTest) {
     EXPECT_THROW(split::judge_set("5", "letters", 10), std::invalid_argument);

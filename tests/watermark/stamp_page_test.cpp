@@ -191,10 +191,15 @@ TEST_F(StampPage, TurnsWithAPageThatHasARotation) {
     EXPECT_NEAR(ink.y, 595 - unturned.x, 12);
 }
 
-class StampOtherScripts : public StampPage, public testing::WithParamInterface<const char*> {};
+struct Script {
+    const char* name;
+    const char* text;
+};
+
+class StampOtherScripts : public StampPage, public testing::WithParamInterface<Script> {};
 
 TEST_P(StampOtherScripts, DrawsTheTextAsTypedWithAnEmbeddedFont) {
-    const QString text = QString::fromUtf8(GetParam());
+    const QString text = QString::fromUtf8(GetParam().text);
     const QString path = stamped(a4_pdf(1), text);
     const QString extracted = probe::page_letters(path, 1);
     QString letters = text;
@@ -207,7 +212,12 @@ TEST_P(StampOtherScripts, DrawsTheTextAsTypedWithAnEmbeddedFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StampOtherScripts,
-                         testing::Values("Черновик", "Ελληνικά", "Entwurf – Черновик",
-                                         "草稿 機密"));
+                         testing::Values(Script{"Cyrillic", "Черновик"},
+                                         Script{"Greek", "Ελληνικά"},
+                                         Script{"LatinAndCyrillic", "Entwurf – Черновик"},
+                                         Script{"Chinese", "草稿 機密"}),
+                         [](const testing::TestParamInfo<Script>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
