@@ -1,4 +1,5 @@
 #include "tests/support/pdf_fixtures.h"
+#include "tests/support/workbook_fixtures.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -139,6 +140,22 @@ TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
         expect_one_line_failure(json, csv.err.trimmed());
     }
     EXPECT_FALSE(QFile::exists(path("out.csv")));
+}
+
+// The summary stays as the tab shows it; the status tells a script whether every row was done.
+TEST_F(CommandLineFiles, BatchFailsWhenAnyListedFileWasNotEncrypted) {
+    pdf("a.pdf", 1);
+    const QString summary = "Encryption completed:\nFiles Encrypted: 1\nFiles Not Found: %1\n";
+    fixtures::write_batch_workbook(path("all.xlsx"), {{"a", "pw1"}});
+    const Outcome all = run({"batch", path("all.xlsx"), path("out")});
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out, summary.arg(0));
+
+    fixtures::write_batch_workbook(path("some.xlsx"), {{"a", "pw1"}, {"absent", "pw2"}});
+    const Outcome some = run({"batch", path("some.xlsx"), path("out")});
+    EXPECT_EQ(some.status, 1);
+    EXPECT_EQ(some.out, summary.arg(1));
+    EXPECT_EQ(some.err, "1 of 2 listed files were not encrypted\n");
 }
 
 enum class PasswordWay { standard_input, descriptor, file };
