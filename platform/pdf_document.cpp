@@ -2,6 +2,7 @@
 
 #include "platform/open_failure.h"
 #include "platform/pdf_error.h"
+#include "platform/pdf_password.h"
 #include "platform/windowed_file_source.h"
 
 #include <QDir>
@@ -119,7 +120,7 @@ void Document::parse(char const* password) {
 void Document::unlock(const std::string& password) {
     if (!bytes_ && !file_)
         return;
-    parse(password.c_str());
+    parse(protection_password(password).c_str());
 }
 
 QPDF& Document::qpdf() {

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
+#include "platform/pdf_password.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -81,11 +82,12 @@ void write(Document& document, const QString& path,
 void write_encrypted(Document& document, const QString& path, const std::string& user_password,
                      const Progress& progress) {
     const std::string owner_password = random_owner_password();
+    const std::string counted = protection_password(user_password);
     write_with(
         document, path,
         [&](QPDFWriter& writer) {
-            writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true,
-                                             true, true, true, true, true, qpdf_r3p_full, true);
+            writer.setR6EncryptionParameters(counted.c_str(), owner_password.c_str(), true, true,
+                                             true, true, true, true, qpdf_r3p_full, true);
         },
         progress);
 }

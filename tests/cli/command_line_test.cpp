@@ -217,6 +217,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, PasswordSources,
                              return std::string(info.param.name);
                          });
 
+// Protection counts a password's first 127 bytes: an endless line is read no further than that.
+TEST_F(CommandLineFiles, AnEndlessPasswordLineIsReadOnlyAsFarAsItCounts) {
+    const QString in = pdf("in.pdf", 2);
+    const Outcome endless = run_in_shell(QString("tr '\\0' a </dev/zero | '%1' encrypt '%2' '%3'")
+                                             .arg(GLORVANE_CLI, in, path("locked.pdf")));
+    EXPECT_EQ(endless.status, 0) << endless.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("locked.pdf"), std::string(127, 'a')),
+              (std::vector<int>{1, 2}));
+
+    fixtures::write_file(path("key.txt"), std::string(5'000, 'b') + "\n");
+    const Outcome long_line =
+        run({"encrypt", "--password-file", path("key.txt"), in, path("file.pdf")});
+    EXPECT_EQ(long_line.status, 0) << long_line.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("file.pdf"), std::string(127, 'b')),
+              (std::vector<int>{1, 2}));
+}
+
 TEST_F(CommandLineFiles, AnUnreadablePasswordSourceIsAFailureNamingIt) {
     expect_one_line_failure(
         run({"encrypt", "--password-file", path("absent-key"), pdf("in.pdf", 1), path("o.pdf")}),
