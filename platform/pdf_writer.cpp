@@ -3,6 +3,7 @@
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_password.h"
+#include "platform/sources_read.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -49,6 +50,7 @@ void report_writing(QPDFWriter& writer, const QString& path, const Progress& pro
 void write_with(Document& document, const QString& path,
                 const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
     QPDF& qpdf = document.qpdf();
+    const SourcesRead sources;
     save_atomically(path, [&](QIODevice& out) {
         DevicePipeline pipeline(out);
         try {
@@ -58,10 +60,14 @@ void write_with(Document& document, const QString& path,
             configure(writer);
             writer.write();
         } catch (const PdfError&) {
+            sources.throw_if_changed();
             throw;
         } catch (const std::exception& error) {
+            // A source cut short makes qpdf fail in its own words; the cause is the change.
+            sources.throw_if_changed();
             throw PdfError(error.what());
         }
+        sources.throw_if_incomplete();
     });
 }
 

@@ -29,6 +29,13 @@ WindowedFileSource::WindowedFileSource(int descriptor, std::string name)
         throw std::runtime_error(name_ + ": " + std::strerror(error));
     }
     size_ = status.st_size;
+    modified_ = status.st_mtim;
+}
+
+bool WindowedFileSource::changed() const {
+    struct stat status {};
+    return cut_short_ || ::fstat(descriptor_, &status) != 0 || status.st_size != size_ ||
+           status.st_mtim.tv_sec != modified_.tv_sec || status.st_mtim.tv_nsec != modified_.tv_nsec;
 }
 
 WindowedFileSource::~WindowedFileSource() {
@@ -46,7 +53,7 @@ void WindowedFileSource::seek(qpdf_offset_t offset, int whence) {
     position_ = target;
 }
 
-size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) const {
+size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) {
     size_t done = 0;
     while (done < length) {
         const ssize_t count = ::pread(descriptor_, buffer + done, length - done,
@@ -55,8 +62,11 @@ size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t le
             continue;
         if (count < 0)
             throw std::runtime_error(name_ + ": " + std::strerror(errno));
-        if (count == 0)
+        if (count == 0) {
+            if (offset + static_cast<qpdf_offset_t>(done) < size_)
+                cut_short_ = true;
             break;
+        }
         done += static_cast<size_t>(count);
     }
     return done;
