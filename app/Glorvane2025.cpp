@@ -1,11 +1,13 @@
 #include "app/frames.h"
 #include "app/main_window.h"
+#include "platform/process_privacy.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    platform::keep_memory_private();
     QApplication application(argc, argv);
     try {
         app::build_main_window();

@@ -25,7 +25,9 @@ std::string program_help(const std::vector<Command>& commands) {
     text += "\n"
             "Passwords are never command-line arguments: a command that needs one reads the first\n"
             "line of standard input, or of file descriptor N (--password-fd N), or of a file\n"
-            "(--password-file PATH). Typing at a terminal is not echoed.\n\n"
+            "(--password-file PATH). Typing at a terminal is not echoed. AES-256 counts a\n"
+            "password's first 127 bytes (UTF-8), as the PDF standard says: a longer password\n"
+            "opens the file as well as those 127 bytes do, in any reader.\n\n"
             "Exit status: 0 done; 1 failed, with one line on standard error; 2 usage error.\n"
             "Progress goes to standard error when it is a terminal. See glorvane COMMAND --help.\n";
     return text;

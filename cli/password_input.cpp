@@ -40,8 +40,12 @@ class HiddenTyping {
     bool hidden_ = false;
 };
 
+// Protection counts a password's first 127 bytes; reading stops well past them, so an endless
+// line (a device, a huge file) is never loaded.
+constexpr qint64 longest_line_read = 4096;
+
 QString first_line(QFile& input, const std::string& name) {
-    QByteArray line = input.readLine();
+    QByteArray line = input.readLine(longest_line_read);
     if (input.error() != QFileDevice::NoError)
         throw std::runtime_error("Cannot read the password from " + name + ": " +
                                  input.errorString().toStdString());

@@ -12,7 +12,8 @@ struct PasswordSource {
     std::string file; // when not empty, read instead of the descriptor
 };
 
-// The source's first line without its line end, as typed (no trimming). Typing at a terminal is
+// The source's first line without its line end, as typed (no trimming), read no further than its
+// first 4096 bytes (only the first 127 protect a file). Typing at a terminal is
 // not echoed. Throws std::runtime_error naming the source when it cannot be read; the password
 // itself never appears in a message.
 QString read_password(const PasswordSource& source);

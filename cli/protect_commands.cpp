@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace cli {
 
@@ -32,13 +34,20 @@ void decrypt(const Invocation& call) {
            call.progress, "The document has no password");
 }
 
-// The workbook batch with OUTDIR in place of the user output folder; prints the summary.
+// The workbook batch with OUTDIR in place of the user output folder; prints the summary. A row
+// that was not encrypted fails the command, so scripts can tell.
 void batch(const Invocation& call) {
-    const auto outcome = finish(
-        protect::workbook_batch::encrypt_workbook_files(
-            {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress),
-        call.progress);
+    protect::BatchCounts counts;
+    const auto outcome =
+        finish(protect::workbook_batch::encrypt_workbook_files(
+                   {text_argument(call.arguments[0]), text_argument(call.arguments[1])},
+                   call.progress, &counts),
+               call.progress);
     std::cout << outcome.boxes().back().message.toStdString() << std::endl;
+    if (counts.not_found_count > 0)
+        throw std::runtime_error(std::to_string(counts.not_found_count) + " of " +
+                                 std::to_string(counts.not_found_count + counts.encrypted_count) +
+                                 " listed files were not encrypted");
 }
 
 } // namespace
@@ -83,7 +92,8 @@ std::vector<Command> protect_commands() {
                     "without \".pdf\"\n(the file lies beside the workbook) and its password. "
                     "Each file is written encrypted\ninto OUTDIR (created when missing); the "
                     "workbook is saved back with each name\nfilled green (done) or red (missing "
-                    "or failed). Prints the summary.",
+                    "or failed). Prints the summary; the status is 1 when any listed file was\nnot "
+                    "encrypted.",
          .example = "glorvane batch ~/files/list.xlsx ~/Documents/Glorvane-Encrypt",
          .argument_count_min = 2,
          .argument_count_max = 2,

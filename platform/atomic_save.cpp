@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -48,22 +52,96 @@ void sync_folder(const QString& path) {
         fail(sync_error, path);
 }
 
+// Named temporaries under way, for the signal handler to remove: fixed slots, so the handler
+// touches no lock and no allocation.
+constexpr std::size_t slot_count = 64;
+std::array<std::array<char, 4096>, slot_count> named_paths{};
+std::array<std::atomic_bool, slot_count> slot_used{};
+
+void remove_named_and_stop(int signal_number) {
+    for (std::size_t i = 0; i < slot_count; ++i)
+        if (slot_used[i].load())
+            ::unlink(named_paths[i].data());
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+// Once per process: a write past the file size limit fails with EFBIG like a full disk instead of
+// ending the process, and an interrupt, hangup or termination removes named temporaries before
+// the process ends as it would have. Handlers a program set itself are left alone.
+void prepare_process() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction current {};
+            if (::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+                std::signal(signal_number, remove_named_and_stop);
+        }
+    });
+}
+
+// Keeps a named temporary's path where the signal handler finds it, while it lives.
+class NamedSlot {
+  public:
+    explicit NamedSlot(const QByteArray& path) {
+        if (path.size() >= static_cast<qsizetype>(named_paths[0].size()))
+            return;
+        for (std::size_t i = 0; i < slot_count; ++i) {
+            bool free = false;
+            if (slot_used[i].load() || !claimed_[i].compare_exchange_strong(free, true))
+                continue;
+            std::memcpy(named_paths[i].data(), path.constData(), path.size() + 1);
+            slot_used[i].store(true);
+            slot_ = static_cast<int>(i);
+            return;
+        }
+    }
+    ~NamedSlot() {
+        if (slot_ < 0)
+            return;
+        slot_used[slot_].store(false);
+        claimed_[slot_].store(false);
+    }
+    NamedSlot(const NamedSlot&) = delete;
+    NamedSlot& operator=(const NamedSlot&) = delete;
+
+  private:
+    static inline std::array<std::atomic_bool, slot_count> claimed_{};
+    int slot_ = -1;
+};
+
+// A free name beside the target: ".NAME.xxxxxxxx".
+QString temporary_name(const QFileInfo& target) {
+    return QStringLiteral("%1/.%2.%3")
+        .arg(target.absolutePath(), target.fileName())
+        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+}
+
 // The temporary file beside the target. The first failed write is remembered and every later
 // one refused, so no failure can be lost; the file is removed unless it was committed.
 class TemporaryFile : public QIODevice {
   public:
-    explicit TemporaryFile(const QString& target) : target_(target) {
+    // An unnamed file where the file system offers one (O_TMPFILE): nothing of it is left when
+    // the process is killed. Otherwise, or when a library must write it by `named` path, a
+    // hidden file ".NAME.xxxxxxxx" that the signal handler removes.
+    TemporaryFile(const QString& target, bool named) : target_(target) {
+        prepare_process();
         const QFileInfo info(target);
+        // 0666 so that the umask decides, as for any new file.
+        if (!named)
+            descriptor_ = ::open(native(info.absolutePath()).constData(),
+                                 O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        unnamed_ = descriptor_ >= 0;
         for (int attempt = 0; descriptor_ < 0; ++attempt) {
-            path_ = QStringLiteral("%1/.%2.%3")
-                        .arg(info.absolutePath(), info.fileName())
-                        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-            // 0666 so that the umask decides, as for any new file.
+            path_ = temporary_name(info);
             descriptor_ =
                 ::open(native(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (descriptor_ < 0 && (errno != EEXIST || attempt == 100))
                 fail(errno, target);
         }
+        if (!unnamed_)
+            slot_.emplace(native(path_));
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -72,7 +150,7 @@ class TemporaryFile : public QIODevice {
     ~TemporaryFile() override {
         if (descriptor_ >= 0)
             ::close(descriptor_);
-        if (!committed_)
+        if (!committed_ && !path_.isEmpty())
             ::unlink(native(path_).constData());
     }
 
@@ -102,6 +180,8 @@ class TemporaryFile : public QIODevice {
             fail(errno, target_);
         if (::fsync(descriptor_) != 0)
             fail(errno, target_);
+        if (unnamed_)
+            give_name();
         const int closed = ::close(descriptor_);
         descriptor_ = -1;
         if (closed != 0)
@@ -114,6 +194,22 @@ class TemporaryFile : public QIODevice {
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
+
+    // Links the finished unnamed file to a hidden name beside the target, which the rename then
+    // moves over it: the target is replaced at once, as with a named temporary.
+    void give_name() {
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        for (int attempt = 0;; ++attempt) {
+            path_ = temporary_name(QFileInfo(target_));
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, native(path_).constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                return;
+            const int error = errno;
+            path_.clear();
+            if (error != EEXIST || attempt == 100)
+                fail(error, target_);
+        }
+    }
 
     qint64 writeData(const char* data, qint64 length) override {
         if (write_error_ != 0)
@@ -164,6 +260,8 @@ class TemporaryFile : public QIODevice {
     off_t written_ = 0;
     off_t written_back_ = 0;
     bool committed_ = false;
+    bool unnamed_ = false;
+    std::optional<NamedSlot> slot_;
     QByteArray buffer_;
 };
 
@@ -171,7 +269,7 @@ class TemporaryFile : public QIODevice {
 
 void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write) {
     const auto mode = replaced_mode(path);
-    TemporaryFile file(path);
+    TemporaryFile file(path, false);
     try {
         write(file);
     } catch (...) {
@@ -185,7 +283,7 @@ void save_atomically(const QString& path, const std::function<void(QIODevice& ou
 void save_atomically_via_path(const QString& path,
                               const std::function<void(const QString& temporary_path)>& write) {
     const auto mode = replaced_mode(path);
-    TemporaryFile file(path);
+    TemporaryFile file(path, true);
     file.hand_over();
     write(file.path());
     file.commit(mode);

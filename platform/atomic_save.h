@@ -9,7 +9,11 @@ namespace platform {
 
 // Every output of the program is saved through these two functions. The bytes go into a
 // temporary file beside `path`; every write, the flush and an fsync are checked, and only then
-// is the temporary renamed over `path` and the folder synced. On any failure the temporary is
+// is the temporary renamed over `path` and the folder synced. The temporary is an unnamed file
+// (O_TMPFILE) where the file system offers one, given a name only to be renamed, so a killed
+// process leaves nothing behind; a named one (by path, or where there is no other) is removed on
+// SIGINT, SIGTERM and SIGHUP. SIGXFSZ is ignored: a file size limit fails the save with "File
+// too large" like any failed write. On any failure the temporary is
 // removed, `path` keeps its old contents, and std::runtime_error names the cause and the path
 // ("No space left on device: /home/u/a.pdf").
 //

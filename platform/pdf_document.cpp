@@ -2,6 +2,8 @@
 
 #include "platform/open_failure.h"
 #include "platform/pdf_error.h"
+#include "platform/pdf_password.h"
+#include "platform/sources_read.h"
 #include "platform/windowed_file_source.h"
 
 #include <QDir>
@@ -49,7 +51,7 @@ class Document::OpenFile {
     OpenFile& operator=(const OpenFile&) = delete;
 
     // A reader of its own (own offset), so a second parse cannot disturb pages of the first.
-    std::shared_ptr<InputSource> reader(const std::string& description) const {
+    std::shared_ptr<WindowedFileSource> reader(const std::string& description) const {
         const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
         const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
         if (reader < 0)
@@ -83,17 +85,20 @@ Document Document::empty() {
     document.qpdf_ = std::make_shared<QPDF>();
     document.qpdf_->setSuppressWarnings(true);
     document.qpdf_->emptyPDF();
+    watch_source(document.qpdf_, nullptr, document.description_);
     return document;
 }
 
 void Document::parse(char const* password) {
     auto qpdf = std::make_shared<QPDF>();
     qpdf->setSuppressWarnings(true);
+    std::shared_ptr<WindowedFileSource> source;
     try {
         const std::string description = description_.toStdString();
-        if (file_)
-            qpdf->processInputSource(file_->reader(description), password);
-        else
+        if (file_) {
+            source = file_->reader(description);
+            qpdf->processInputSource(source, password);
+        } else
             qpdf->processMemoryFile(description.c_str(), bytes_->data(), bytes_->size(), password);
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
@@ -109,6 +114,7 @@ void Document::parse(char const* password) {
         throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
     qpdf_ = std::move(qpdf);
+    watch_source(qpdf_, source, description_);
     encrypted_ = qpdf_->isEncrypted();
     locked_ = false;
     // Only an encrypted document is parsed again (unlock); the parser holds a file of its own.
@@ -119,7 +125,7 @@ void Document::parse(char const* password) {
 void Document::unlock(const std::string& password) {
     if (!bytes_ && !file_)
         return;
-    parse(password.c_str());
+    parse(protection_password(password).c_str());
 }
 
 QPDF& Document::qpdf() {

@@ -24,7 +24,8 @@ class Document {
     bool is_encrypted() const { return encrypted_; }
     // Needs a user password before its pages can be read.
     bool is_locked() const { return locked_; }
-    // Opens the document with `password`; throws WrongPassword when the document refuses it.
+    // Opens the document with `password` (its first 127 bytes count, see pdf_password.h);
+    // throws WrongPassword when the document refuses it.
     void unlock(const std::string& password);
 
     // Both throw PdfError for a locked document: "the document needs a password: PATH".

@@ -2,6 +2,8 @@
 
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
+#include "platform/pdf_password.h"
+#include "platform/sources_read.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -48,6 +50,7 @@ void report_writing(QPDFWriter& writer, const QString& path, const Progress& pro
 void write_with(Document& document, const QString& path,
                 const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
     QPDF& qpdf = document.qpdf();
+    const SourcesRead sources;
     save_atomically(path, [&](QIODevice& out) {
         DevicePipeline pipeline(out);
         try {
@@ -57,10 +60,14 @@ void write_with(Document& document, const QString& path,
             configure(writer);
             writer.write();
         } catch (const PdfError&) {
+            sources.throw_if_changed();
             throw;
         } catch (const std::exception& error) {
+            // A source cut short makes qpdf fail in its own words; the cause is the change.
+            sources.throw_if_changed();
             throw PdfError(error.what());
         }
+        sources.throw_if_incomplete();
     });
 }
 
@@ -81,11 +88,12 @@ void write(Document& document, const QString& path,
 void write_encrypted(Document& document, const QString& path, const std::string& user_password,
                      const Progress& progress) {
     const std::string owner_password = random_owner_password();
+    const std::string counted = protection_password(user_password);
     write_with(
         document, path,
         [&](QPDFWriter& writer) {
-            writer.setR6EncryptionParameters(user_password.c_str(), owner_password.c_str(), true,
-                                             true, true, true, true, true, qpdf_r3p_full, true);
+            writer.setR6EncryptionParameters(counted.c_str(), owner_password.c_str(), true, true,
+                                             true, true, true, true, qpdf_r3p_full, true);
         },
         progress);
 }

@@ -17,8 +17,9 @@ namespace platform::pdf {
 void write(Document& document, const QString& path,
            const std::function<void(QPDFWriter&)>& configure = {}, const Progress& progress = {});
 
-// Writes `document` protected with AES-256 (R6): `user_password` opens it; the owner password
-// is a fresh random one, never empty. Every permission is granted to the user.
+// Writes `document` protected with AES-256 (R6): `user_password` opens it (its first 127 bytes
+// count, see pdf_password.h); the owner password is a fresh random one, never empty. Every
+// permission is granted to the user.
 void write_encrypted(Document& document, const QString& path, const std::string& user_password,
                      const Progress& progress = {});
 

@@ -29,6 +29,13 @@ WindowedFileSource::WindowedFileSource(int descriptor, std::string name)
         throw std::runtime_error(name_ + ": " + std::strerror(error));
     }
     size_ = status.st_size;
+    modified_ = status.st_mtim;
+}
+
+bool WindowedFileSource::changed() const {
+    struct stat status {};
+    return cut_short_ || ::fstat(descriptor_, &status) != 0 || status.st_size != size_ ||
+           status.st_mtim.tv_sec != modified_.tv_sec || status.st_mtim.tv_nsec != modified_.tv_nsec;
 }
 
 WindowedFileSource::~WindowedFileSource() {
@@ -37,12 +44,16 @@ WindowedFileSource::~WindowedFileSource() {
 
 void WindowedFileSource::seek(qpdf_offset_t offset, int whence) {
     const qpdf_offset_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? position_ : size_;
-    if (base + offset < 0)
+    qpdf_offset_t target = 0;
+    // Damaged files give offsets near the largest number; the sum must not wrap around.
+    if (__builtin_add_overflow(base, offset, &target))
+        throw std::range_error(name_ + ": seek past the largest offset");
+    if (target < 0)
         throw std::runtime_error(name_ + ": seek before the start of the file");
-    position_ = base + offset;
+    position_ = target;
 }
 
-size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) const {
+size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) {
     size_t done = 0;
     while (done < length) {
         const ssize_t count = ::pread(descriptor_, buffer + done, length - done,
@@ -51,8 +62,11 @@ size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t le
             continue;
         if (count < 0)
             throw std::runtime_error(name_ + ": " + std::strerror(errno));
-        if (count == 0)
+        if (count == 0) {
+            if (offset + static_cast<qpdf_offset_t>(done) < size_)
+                cut_short_ = true;
             break;
+        }
         done += static_cast<size_t>(count);
     }
     return done;
@@ -67,6 +81,9 @@ bool WindowedFileSource::load_window_at(qpdf_offset_t offset) {
 size_t WindowedFileSource::read(char* buffer, size_t length) {
     // Past the end, qpdf's in-memory input names the end as where the read was.
     last_offset = std::min(position_, size_);
+    // Nothing lies past the end, and an offset there may be too large for the system to take.
+    if (position_ >= size_)
+        return 0;
     // Stream data and other long reads go straight into the caller's buffer.
     if (length >= window_size) {
         const size_t count = read_at(position_, buffer, length);

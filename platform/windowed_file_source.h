@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <qpdf/InputSource.hh>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class WindowedFileSource : public InputSource {
     WindowedFileSource(const WindowedFileSource&) = delete;
     WindowedFileSource& operator=(const WindowedFileSource&) = delete;
 
+    // The file is no longer as it was opened: another size or modification time, or a read
+    // that ended before the size it had. What was read from it may not belong together.
+    bool changed() const;
+
     qpdf_offset_t findAndSkipNextEOL() override;
     std::string const& getName() const override { return name_; }
     qpdf_offset_t tell() override { return position_; }
@@ -30,11 +35,13 @@ class WindowedFileSource : public InputSource {
     // Makes the window start at `offset`; false at the end of the file.
     bool load_window_at(qpdf_offset_t offset);
     // Reads into `buffer` at `offset` until `length` bytes or the end of the file.
-    size_t read_at(qpdf_offset_t offset, char* buffer, size_t length) const;
+    size_t read_at(qpdf_offset_t offset, char* buffer, size_t length);
 
     int descriptor_;
     std::string name_;
     qpdf_offset_t size_ = 0;
+    timespec modified_{};
+    bool cut_short_ = false;
     qpdf_offset_t position_ = 0;
     std::vector<char> window_;
     qpdf_offset_t window_start_ = 0;

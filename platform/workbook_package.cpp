@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <zip.h>
 
@@ -120,9 +122,17 @@ void Package::save_with(const QString& path,
                         const std::map<std::string, std::string>& replaced) const {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
-    if (buffer == nullptr)
+    // When libzip keeps the package's unchanged start it may free the buffer it was given, lent
+    // or not: it gets a malloc'd copy of its own.
+    void* copy = std::malloc(bytes_.size());
+    if (copy == nullptr)
+        fail("Not enough memory to rewrite the workbook");
+    std::memcpy(copy, bytes_.data(), bytes_.size());
+    zip_source_t* buffer = zip_source_buffer_create(copy, bytes_.size(), 1, &error);
+    if (buffer == nullptr) {
+        std::free(copy);
         fail(zip_error_text(error));
+    }
     zip_t* archive = zip_open_from_source(buffer, 0, &error);
     if (archive == nullptr) {
         zip_source_free(buffer);

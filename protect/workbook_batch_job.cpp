@@ -48,7 +48,7 @@ QString batch_output_folder(const QString& chosen) {
 } // namespace
 
 app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
-                                       const platform::Progress& progress) {
+                                       const platform::Progress& progress, BatchCounts* counts) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
         if (inputs.workbook.isEmpty()) {
             outcome.warning("Warning", "No file selected!");
@@ -62,9 +62,11 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
             return;
         }
         progress.stop_if_asked();
-        const BatchCounts counts = encrypt_listed_files(
+        const BatchCounts row_counts = encrypt_listed_files(
             loaded->sheet, inputs.workbook,
             [&] { return batch_output_folder(inputs.output_folder); }, loaded->marks, progress);
+        if (counts)
+            *counts = row_counts;
         try {
             loaded->marks.save();
         } catch (const std::exception& error) {
@@ -72,7 +74,7 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
             return;
         }
         outcome.wrote(inputs.workbook);
-        outcome.info("Summary", batch_summary(counts));
+        outcome.info("Summary", batch_summary(row_counts));
         outcome.completed = true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/job_outcome.h"
 #include "platform/progress.h"
+#include "protect/batch_rows.h"
 
 #include <QString>
 
@@ -16,8 +17,10 @@ struct BatchInputs {
 
 // The workbook batch: every listed file encrypted with its own password, the workbook saved
 // back with its rows marked. Its boxes come after the "Please wait" window has closed, except
-// for an unguarded failure, which leaves that window up.
+// for an unguarded failure, which leaves that window up. `counts`, when given, receives the
+// rows' counts once they are all done.
 app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
-                                       const platform::Progress& progress);
+                                       const platform::Progress& progress,
+                                       BatchCounts* counts = nullptr);
 
 } // namespace protect::workbook_batch

@@ -1,4 +1,5 @@
 #include "tests/support/pdf_fixtures.h"
+#include "tests/support/workbook_fixtures.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,6 +142,22 @@ TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
     EXPECT_FALSE(QFile::exists(path("out.csv")));
 }
 
+// The summary stays as the tab shows it; the status tells a script whether every row was done.
+TEST_F(CommandLineFiles, BatchFailsWhenAnyListedFileWasNotEncrypted) {
+    pdf("a.pdf", 1);
+    const QString summary = "Encryption completed:\nFiles Encrypted: 1\nFiles Not Found: %1\n";
+    fixtures::write_batch_workbook(path("all.xlsx"), {{"a", "pw1"}});
+    const Outcome all = run({"batch", path("all.xlsx"), path("out")});
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out, summary.arg(0));
+
+    fixtures::write_batch_workbook(path("some.xlsx"), {{"a", "pw1"}, {"absent", "pw2"}});
+    const Outcome some = run({"batch", path("some.xlsx"), path("out")});
+    EXPECT_EQ(some.status, 1);
+    EXPECT_EQ(some.out, summary.arg(1));
+    EXPECT_EQ(some.err, "1 of 2 listed files were not encrypted\n");
+}
+
 enum class PasswordWay { standard_input, descriptor, file };
 
 struct PasswordCase {
@@ -199,6 +216,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, PasswordSources,
                          [](const testing::TestParamInfo<PasswordCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Protection counts a password's first 127 bytes: an endless line is read no further than that.
+TEST_F(CommandLineFiles, AnEndlessPasswordLineIsReadOnlyAsFarAsItCounts) {
+    const QString in = pdf("in.pdf", 2);
+    const Outcome endless = run_in_shell(QString("tr '\\0' a </dev/zero | '%1' encrypt '%2' '%3'")
+                                             .arg(GLORVANE_CLI, in, path("locked.pdf")));
+    EXPECT_EQ(endless.status, 0) << endless.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("locked.pdf"), std::string(127, 'a')),
+              (std::vector<int>{1, 2}));
+
+    fixtures::write_file(path("key.txt"), std::string(5'000, 'b') + "\n");
+    const Outcome long_line =
+        run({"encrypt", "--password-file", path("key.txt"), in, path("file.pdf")});
+    EXPECT_EQ(long_line.status, 0) << long_line.err.toStdString();
+    EXPECT_EQ(fixtures::shown_page_numbers(path("file.pdf"), std::string(127, 'b')),
+              (std::vector<int>{1, 2}));
+}
 
 TEST_F(CommandLineFiles, AnUnreadablePasswordSourceIsAFailureNamingIt) {
     expect_one_line_failure(

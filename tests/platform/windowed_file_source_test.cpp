@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
 #include <string>
@@ -76,6 +77,23 @@ TEST_F(WindowedFileSourceTest, FindsAndSkipsEndsOfLineLikeTheInMemoryInput) {
     open(long_line + "\n\r" + long_line);
     expect_same_end_of_line();
     expect_same_read(10);
+}
+
+// Damaged files give offsets near the largest number: the sum must not wrap around.
+TEST_F(WindowedFileSourceTest, RefusesOffsetsPastTheLargestAndReadsNothingFarOut) {
+    open("%PDF-1.7\n");
+    constexpr qpdf_offset_t largest = std::numeric_limits<qpdf_offset_t>::max();
+    for (const int whence : {SEEK_CUR, SEEK_END}) {
+        SCOPED_TRACE(whence);
+        seek_both(largest - 1, SEEK_SET);
+        EXPECT_THROW(file_->seek(largest, whence), std::exception);
+        EXPECT_THROW(memory_->seek(largest, whence), std::exception);
+    }
+    seek_both(largest - 3, SEEK_SET);
+    expect_same_read(10);
+    expect_same_read(20'000);
+    seek_both(largest - 3, SEEK_SET);
+    expect_same_end_of_line();
 }
 
 } // namespace

@@ -167,6 +167,27 @@ void write_batch_workbook(const QString& path,
     write_workbook(path, {.sheets = {sheet}});
 }
 
+void write_package(const QString& path,
+                   const std::vector<std::pair<std::string, std::string>>& parts) {
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        throw std::runtime_error("cannot create the package");
+    for (const auto& [name, bytes] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        if (source == nullptr || zip_file_add(archive, name.c_str(), source, 0) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add the part " + name);
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write the package");
+    }
+}
+
 std::map<std::string, std::string> workbook_parts(const QString& path) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(

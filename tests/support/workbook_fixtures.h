@@ -56,6 +56,10 @@ void write_batch_workbook(const QString& path,
 void write_with_part(const QString& from, const QString& to, const std::string& name,
                      const std::string& bytes);
 
+// A package holding `parts` in the order given, each deflated.
+void write_package(const QString& path,
+                   const std::vector<std::pair<std::string, std::string>>& parts);
+
 // Every part of a package by name, inflated.
 std::map<std::string, std::string> workbook_parts(const QString& path);
 
