@@ -45,7 +45,8 @@ std::vector<std::string> page_origins(const QString& path) {
     for (size_t i = 0; i < pages.size(); ++i) {
         const bool narrow =
             pages[i].getMediaBox().getArrayItem(2).getNumericValue() == replacement_width;
-        result.push_back((narrow ? "r" : "b") + std::to_string(shown[i]));
+        std::string origin = narrow ? "r" : "b";
+        result.push_back(origin += std::to_string(shown[i]));
     }
     return result;
 }
@@ -261,7 +262,8 @@ TEST_F(ReplacePagesTab, TheRewrittenBaseKeepsItsDocumentLevelData) {
     pdf.processFile(base_.toLocal8Bit().constData());
     auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
     ASSERT_EQ(pages.size(), 10u);
-    auto outline = QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines();
+    QPDFOutlineDocumentHelper outlines(pdf);
+    auto outline = outlines.getTopLevelOutlines();
     ASSERT_EQ(outline.size(), 10u);
     for (size_t i = 0; i < outline.size(); ++i) // each bookmark still leads to its place
         EXPECT_EQ(outline[i].getDestPage().getObjGen(), pages[i].getObjectHandle().getObjGen());
