@@ -4,6 +4,7 @@
 #include "app/whole_number.h"
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
+#include "pages/rewrite_lock.h"
 #include "platform/pdf_document.h"
 
 #include <exception>
@@ -65,6 +66,7 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
             outcome.error("Replace Pages", "File Error!! Please select a valid file");
             return;
         }
+        const RewriteLock lock(inputs.base, progress);
         if (inputs.keep_untouched_copy && !write_copy_of_base(inputs.base, outcome))
             return;
         ReplaceNumbers numbers;
