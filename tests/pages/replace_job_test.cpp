@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace job = pages::replace_pages;
 
 // A replace of one base, run beside others; tells when it starts waiting for the base.
 struct Replace {
+    explicit Replace(job::ReplaceInputs given) : inputs(std::move(given)) {}
+
     job::ReplaceInputs inputs;
     std::promise<void> waiting_or_done;
     std::atomic_bool told = false;
@@ -59,8 +62,8 @@ TEST(ReplaceJob, ReplacesOfOneBaseAtTheSameTimeTakeTheirTurnsAndKeepEveryEdit) {
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX), 0);
 
-    Replace second_page{.inputs = {base, replacement, "2", "2", "1", "1"}};
-    Replace third_page{.inputs = {base, replacement, "3", "3", "2", "2"}};
+    Replace second_page({base, replacement, "2", "2", "1", "1", false});
+    Replace third_page({base, replacement, "3", "3", "2", "2", false});
     second_page.start();
     third_page.start();
     const bool second_waits = second_page.waits();
