@@ -23,6 +23,12 @@ struct FileDialog {
     bool multiple;
 };
 
+struct Question {
+    QString title;
+    QString message;
+    bool operator==(const Question&) const = default;
+};
+
 class Script {
   public:
     Script();
@@ -34,6 +40,7 @@ class Script {
     void answer_file(const QString& path) { file_answers.push_back(path); }
     void answer_files(const QStringList& paths) { files_answers.push_back(paths); }
     void answer_colour(const QString& colour) { colour_answers.push_back(colour); }
+    void answer_question(bool yes) { question_answers.push_back(yes); }
 
     // Runs while each box is up, so a test can look at the window at that moment.
     std::function<void(const Box&)> on_box;
@@ -43,12 +50,14 @@ class Script {
     std::function<bool(const QString& text, qint64 done, qint64 total)> on_progress;
 
     std::vector<Box> boxes;
+    std::vector<Question> questions;
     std::vector<FileDialog> file_dialogs;
     int colour_dialogs = 0;
 
     std::deque<QString> file_answers;
     std::deque<QStringList> files_answers;
     std::deque<QString> colour_answers;
+    std::deque<bool> question_answers; // an unanswered question is answered No
 };
 
 // The script in force, or nullptr when real dialogs are shown.

@@ -113,6 +113,16 @@ QString ask_colour() {
     return colour.isValid() ? colour.name() : QString();
 }
 
+bool ask_yes_no(const QString& title, const QString& message) {
+    assert_gui_thread();
+    if (auto* script = seam::active_script()) {
+        script->questions.push_back({title, message});
+        return take(script->question_answers);
+    }
+    return QMessageBox::question(root, title, message, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void show_info(const QString& title, const QString& message) {
     show_box(seam::BoxKind::information, title, message);
 }

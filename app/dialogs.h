@@ -21,5 +21,7 @@ QString ask_colour();
 void show_info(const QString& title, const QString& message);
 void show_error(const QString& title, const QString& message);
 void show_warning(const QString& title, const QString& message);
+// A question box with Yes and No, No the default; true when the user answered Yes.
+bool ask_yes_no(const QString& title, const QString& message);
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/job_input_block.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -49,6 +49,9 @@ bool JobInputBlock::let_through(const QObject* target) const {
     if (!widget)
         return true;
     const QWidget* window = widget->window();
+    // A box the program opens during the job (the question on closing) takes its answer.
+    if (window == QApplication::activeModalWidget())
+        return true;
     return std::any_of(open_windows_.begin(), open_windows_.end(),
                        [window](const QPointer<QWidget>& open) { return open == window; });
 }

@@ -9,8 +9,9 @@ class QWidget;
 namespace app {
 
 // While it lives, the user's input (mouse, keys, wheel, touch, closing a window) reaches no
-// window of the program but the ones let through: a running job cannot be started twice, its
-// tab cannot be left and its window cannot be closed under it. Repaints go on as usual.
+// window of the program but the ones let through and a modal box the program opens: a running job
+// cannot be started twice, its tab cannot be left and its window cannot be closed under it.
+// Repaints go on as usual.
 class JobInputBlock : public QObject {
   public:
     JobInputBlock();

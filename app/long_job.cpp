@@ -31,6 +31,7 @@ QPointer<QLabel> next_progress_line;
 constexpr int progress_window_delay_ms = 500;
 const QString cancel_text = "The job was cancelled.";
 const QString cancelling_text = "Cancelling...";
+const QString quit_question = "A job is still running. Cancel it and quit?";
 
 struct Step {
     QString text;
@@ -50,6 +51,8 @@ class JobView : public QObject {
             block_.let_through(progress_line_->window());
             progress_line_->window()->installEventFilter(this);
         }
+        // Installed after the input block, so it sees the main window's close first.
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
     ~JobView() override { delete window_; }
@@ -108,12 +111,19 @@ class JobView : public QObject {
 
     bool cancellable() const { return cancellable_; }
     const std::atomic_bool* stop_flag() const { return &stop_; }
+    bool quit_asked() const { return quit_asked_; }
     QWidget* progress_line_window() const {
         return progress_line_ ? progress_line_->window() : nullptr;
     }
 
   protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == root && event->type() == QEvent::Close) {
+            ask_to_quit();
+            // The main window stays until the work has stopped.
+            event->ignore();
+            return true;
+        }
         const bool escape = event->type() == QEvent::KeyPress &&
                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         if (target != progress_line_window() || (event->type() != QEvent::Close && !escape))
@@ -125,6 +135,17 @@ class JobView : public QObject {
     }
 
   private:
+    // Closing the main window under a job would drop the job unseen: the user chooses between
+    // cancelling it, as Cancel does, and quitting afterwards, or going on with it.
+    void ask_to_quit() {
+        if (!cancellable_ || stop_)
+            return;
+        if (!ask_yes_no(title_, quit_question))
+            return;
+        quit_asked_ = true;
+        cancel();
+    }
+
     Step current_step() {
         QMutexLocker lock(&mutex_);
         return latest_;
@@ -160,6 +181,7 @@ class JobView : public QObject {
     QString title_;
     bool cancellable_;
     std::atomic_bool stop_ = false;
+    bool quit_asked_ = false;
     QMutex mutex_;
     Step latest_;
     bool delivery_queued_ = false;
@@ -206,6 +228,7 @@ bool run_long_job(const QString& title, const std::function<void(const platform:
     std::exception_ptr failure;
     QPointer<QWidget> progress_line_window;
     bool cancel_asked = false;
+    bool quit_asked = false;
     {
         const BusyCursor busy;
         JobView view(title, cancellable);
@@ -232,6 +255,12 @@ bool run_long_job(const QString& title, const std::function<void(const platform:
         loop.exec();
         worker->wait();
         cancel_asked = view.stop_flag()->load();
+        quit_asked = view.quit_asked();
+    }
+    if (quit_asked) {
+        // The handler ends quietly and closing the main window quits the program.
+        root->close();
+        throw platform::Cancelled{};
     }
     if (!failure)
         return cancel_asked;

@@ -52,8 +52,8 @@ QString filled_to(const QString& start, const QString& end, const QString& from)
     return QString::number(pages::filled_to_page(*start_page, *end_page, *from_page));
 }
 
-// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three;
-// no untouched copy is kept.
+// Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three,
+// after keeping its untouched copy as the tab does after the base was picked.
 void replace(const Invocation& call) {
     const Arguments& arguments = call.arguments;
     const QString start = text_argument(arguments[1]);
@@ -61,7 +61,7 @@ void replace(const Invocation& call) {
     const QString from = text_argument(arguments[4]);
     finish(pages::replace_pages::replace_pages({text_argument(arguments[0]),
                                                 text_argument(arguments[3]), start, end, from,
-                                                filled_to(start, end, from), false},
+                                                filled_to(start, end, from), true},
                                                call.progress),
            call.progress);
 }
@@ -92,7 +92,8 @@ std::vector<Command> pages_commands() {
          .synopsis = "BASE START END REPL FROM",
          .summary = "replace pages START to END of a PDF, in place, by pages of another",
          .details = "Replaces pages START to END of BASE by as many pages of REPL from page "
-                    "FROM on, and\nrewrites BASE in place (keep a copy first).",
+                    "FROM on, and\nrewrites BASE in place after saving its untouched copy as "
+                    "BASE_original.pdf\n(BASE is left as it is when the copy cannot be saved).",
          .example = "glorvane replace contract.pdf 3 4 signed.pdf 1",
          .argument_count_min = 5,
          .argument_count_max = 5,

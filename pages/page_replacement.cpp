@@ -62,9 +62,13 @@ void swap_in(QPDF& base, const Swap& swap) {
 
 } // namespace
 
-void write_untouched_copy(const QString& base, const QString& copy_path) {
-    const QByteArray bytes = read_whole(base);
+QByteArray read_untouched_base(const QString& base) {
+    QByteArray bytes = read_whole(base);
     platform::pdf::Document::open_memory(bytes.toStdString(), base);
+    return bytes;
+}
+
+void save_untouched_copy(const QByteArray& bytes, const QString& copy_path) {
     platform::save_atomically(copy_path, [&](QIODevice& out) {
         if (out.write(bytes) != bytes.size())
             throw platform::pdf::PdfError("Cannot write the copy: " +

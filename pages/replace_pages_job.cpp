@@ -4,6 +4,7 @@
 #include "app/whole_number.h"
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
+#include "pages/rewrite_lock.h"
 #include "platform/pdf_document.h"
 
 #include <exception>
@@ -12,14 +13,27 @@ namespace pages::replace_pages {
 
 namespace {
 
-void write_copy_of_base(const QString& base, app::JobOutcome& outcome) {
+// The base is rewritten only once its copy is saved: a copy that cannot be saved (a full disk)
+// stops the replace with a box that says why. Returns false when the replace must stop.
+bool write_copy_of_base(const QString& base, app::JobOutcome& outcome) {
+    QByteArray bytes;
+    try {
+        bytes = read_untouched_base(base);
+    } catch (const std::exception& error) {
+        // A base that cannot be read stops silently at its opening, as users know it.
+        outcome.print(QString("Error: ") + error.what());
+        return true;
+    }
     const QString copy = app::sibling_output_path(base, "_original.pdf");
     try {
-        write_untouched_copy(base, copy);
-        outcome.wrote(copy);
+        save_untouched_copy(bytes, copy);
     } catch (const std::exception& error) {
-        outcome.print(QString("Error: ") + error.what());
+        outcome.error("Replace Pages", "Error!! Cannot save the copy " + copy + ": " +
+                                           error.what() + "\nThe base file was not changed.");
+        return false;
     }
+    outcome.wrote(copy);
+    return true;
 }
 
 QString entry_of(ReplaceField field) {
@@ -52,8 +66,9 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
             outcome.error("Replace Pages", "File Error!! Please select a valid file");
             return;
         }
-        if (inputs.keep_untouched_copy)
-            write_copy_of_base(inputs.base, outcome);
+        const RewriteLock lock(inputs.base, progress);
+        if (inputs.keep_untouched_copy && !write_copy_of_base(inputs.base, outcome))
+            return;
         ReplaceNumbers numbers;
         numbers.start = app::whole_number(inputs.start);
         numbers.end = app::whole_number(inputs.end);

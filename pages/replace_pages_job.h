@@ -12,7 +12,8 @@ struct ReplaceInputs {
     QString base;        // repfilename, rewritten in place
     QString replacement; // rep_from_filename
     QString start, end, from, to;
-    // The tab's flag `itr`: write the untouched copy stem + "_original.pdf" first.
+    // The tab's flag `itr`: write the untouched copy stem + "_original.pdf" first; when that
+    // fails the base is left as it is.
     bool keep_untouched_copy = false;
 };
 

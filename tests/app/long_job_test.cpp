@@ -1,15 +1,18 @@
 #include "app/dialog_seam.h"
+#include "app/frames.h"
 #include "app/handlers.h"
 #include "app/long_job.h"
 #include "app/outcome_display.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
@@ -231,5 +234,92 @@ TEST(Progress, CountsCarryThousandsSeparatorsAndAStepLeadsTheInnerTexts) {
     outer.within("File 3 of 6: Watermark 'DRAFT'").report("Watermarking page 1 of 9", 1, 9);
     EXPECT_EQ(text, "File 3 of 6: Watermark 'DRAFT'\nWatermarking page 1 of 9");
 }
+
+namespace closing {
+
+struct CloseCase {
+    const char* name;
+    bool answer_yes;
+};
+
+// The main window closed while a job runs, as the user closes it.
+class CloseDuringAJob : public testing::TestWithParam<CloseCase> {
+  protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        app::root = &window_;
+        window_.show();
+    }
+    void TearDown() override {
+        app::root = nullptr;
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+    QWidget window_;
+};
+
+TEST_P(CloseDuringAJob, AsksWhetherToCancelThenCancelsAndClosesOrGoesOn) {
+    const bool yes = GetParam().answer_yes;
+    app::seam::Script script;
+    script.answer_question(yes);
+    script.on_progress = [&](const QString&, qint64 done, qint64) {
+        if (done == 1)
+            window_.close();
+        return false;
+    };
+    qint64 last_step = 0;
+    bool cancelled = false;
+    try {
+        app::run_long_job("Merge PDFs", [&](const platform::Progress& progress) {
+            for (qint64 step = 1; step <= 3; ++step) {
+                progress.report("Merging", step, 3);
+                last_step = step;
+            }
+        });
+    } catch (const platform::Cancelled&) {
+        cancelled = true;
+    }
+    EXPECT_EQ(script.questions,
+              (std::vector<app::seam::Question>{
+                  {"Merge PDFs", "A job is still running. Cancel it and quit?"}}));
+    EXPECT_EQ(cancelled, yes);
+    EXPECT_EQ(last_step, yes ? 1 : 3); // a cancel stops the work at its next report
+    EXPECT_EQ(window_.isVisible(), !yes);
+    EXPECT_TRUE(script.boxes.empty());
+}
+
+// The real question box takes the user's click while the job holds back all other input.
+TEST_F(CloseDuringAJob, TheQuestionBoxTakesTheUsersAnswer) {
+    QTimer::singleShot(0, &window_, [this] { window_.close(); });
+    QTimer answer;
+    int clicks = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // Clicks that never reach the box end in No, so a fault fails instead of hanging.
+        if (++clicks > 50)
+            box->reject();
+        else
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    answer.start(10);
+    EXPECT_THROW(app::run_long_job("Merge PDFs",
+                                   [&](const platform::Progress& progress) {
+                                       // A bound only so that a fault fails instead of hanging.
+                                       for (int step = 0; step < 60'000; ++step) {
+                                           progress.report("Merging", step, 60'000);
+                                           QThread::msleep(1);
+                                       }
+                                   }),
+                 platform::Cancelled);
+    EXPECT_FALSE(window_.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseDuringAJob,
+                         testing::Values(CloseCase{"yes_cancels_and_closes", true},
+                                         CloseCase{"no_goes_on", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace closing
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/workbook_fixtures.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -128,6 +129,23 @@ TEST_F(CommandLineFiles, DeleteFromAnAbsentFileFailsAtTheFile) {
 
     const Outcome no_fields = run({"delete", pdf("two.pdf", 2), path("out.pdf"), "-", "-"});
     expect_one_line_failure(no_fields, "Please Enter proper Start and End Page");
+}
+
+// Replace keeps the tab's way back: the untouched copy first, and no rewrite without it.
+TEST_F(CommandLineFiles, ReplaceSavesTheUntouchedCopyFirstAndNeverRewritesWithoutIt) {
+    const QString base = pdf("base.pdf", 3);
+    const std::string before = fixtures::read_file(base);
+    const QStringList replace{"replace", base, "2", "2", pdf("repl.pdf", 1), "1"};
+    ASSERT_TRUE(QDir().mkdir(path("base_original.pdf"))); // no copy can be saved there
+    const Outcome refused = run(replace);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(path("base_original.pdf"))) << refused.err.toStdString();
+    EXPECT_EQ(fixtures::read_file(base), before);
+
+    ASSERT_TRUE(QDir().rmdir(path("base_original.pdf")));
+    EXPECT_EQ(run(replace).status, 0);
+    EXPECT_EQ(fixtures::read_file(path("base_original.pdf")), before);
+    EXPECT_NE(fixtures::read_file(base), before);
 }
 
 TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {

@@ -188,7 +188,9 @@ std::vector<std::pair<std::string, int>> bookmarks(const QString& path) {
     const auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
     const auto shown = fixtures::shown_page_numbers(path);
     std::vector<std::pair<std::string, int>> result;
-    for (auto& item : QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines()) {
+    // The outline items refer to their helper: it must outlive them.
+    QPDFOutlineDocumentHelper outlines(pdf);
+    for (auto& item : outlines.getTopLevelOutlines()) {
         const auto target = item.getDestPage().getObjGen();
         int at = 0;
         while (at < static_cast<int>(pages.size()) &&
@@ -273,7 +275,8 @@ TEST_F(MergeTab, NestedBookmarksKeepTheirShapeStateAndNamedTargets) {
     QPDF merged;
     merged.processFile(folder_.path("MergedFile.pdf").toLocal8Bit().constData());
     auto pages = QPDFPageDocumentHelper(merged).getAllPages();
-    auto top = QPDFOutlineDocumentHelper(merged).getTopLevelOutlines();
+    QPDFOutlineDocumentHelper outlines(merged);
+    auto top = outlines.getTopLevelOutlines();
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].getTitle(), "Closed");
     EXPECT_EQ(top[0].getCount(), -1);

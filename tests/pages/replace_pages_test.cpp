@@ -45,7 +45,8 @@ std::vector<std::string> page_origins(const QString& path) {
     for (size_t i = 0; i < pages.size(); ++i) {
         const bool narrow =
             pages[i].getMediaBox().getArrayItem(2).getNumericValue() == replacement_width;
-        result.push_back((narrow ? "r" : "b") + std::to_string(shown[i]));
+        std::string origin = narrow ? "r" : "b";
+        result.push_back(origin += std::to_string(shown[i]));
     }
     return result;
 }
@@ -261,7 +262,8 @@ TEST_F(ReplacePagesTab, TheRewrittenBaseKeepsItsDocumentLevelData) {
     pdf.processFile(base_.toLocal8Bit().constData());
     auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
     ASSERT_EQ(pages.size(), 10u);
-    auto outline = QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines();
+    QPDFOutlineDocumentHelper outlines(pdf);
+    auto outline = outlines.getTopLevelOutlines();
     ASSERT_EQ(outline.size(), 10u);
     for (size_t i = 0; i < outline.size(); ++i) // each bookmark still leads to its place
         EXPECT_EQ(outline[i].getDestPage().getObjGen(), pages[i].getObjectHandle().getObjGen());
@@ -429,17 +431,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentStop{"replacement_not_pdf", {"3", "5", "2", "4"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReplacePagesTab, AFailedCopyIsReportedOnStandardOutputAndTheReplaceGoesOn) {
+// The copy is the user's way back: without it the base is not touched.
+TEST_F(ReplacePagesTab, AFailedCopyLeavesTheBaseUntouchedAndSaysWhyInABox) {
     pick_files();
+    const auto base_bytes = fixtures::read_file(base_);
     ASSERT_TRUE(QDir().mkdir(copy_path())); // a folder where the copy should go
     type({"2", "2", "1", "1"});
     testing::internal::CaptureStdout();
     press();
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed.rfind("Error: ", 0), 0u) << printed;
-    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
-    EXPECT_EQ(page_origins(base_)[1], "r1");
-    EXPECT_EQ(tab::itr, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].kind, BoxKind::error);
+    EXPECT_EQ(script_.boxes[0].title, "Replace Pages");
+    EXPECT_TRUE(script_.boxes[0].message.contains(copy_path()))
+        << script_.boxes[0].message.toStdString();
+    EXPECT_EQ(fixtures::read_file(base_), base_bytes);
+    EXPECT_EQ(numbers(), (Numbers{"2", "2", "1", "1"}));
+    EXPECT_EQ(tab::itr, 1);
 }
 
 TEST_F(ReplacePagesTab, AFailedRewriteLeavesTheBaseFileWholeAndNoTemporaryBehind) {
@@ -449,16 +457,14 @@ TEST_F(ReplacePagesTab, AFailedRewriteLeavesTheBaseFileWholeAndNoTemporaryBehind
     const auto base_bytes = fixtures::read_file(base_);
     base_ = folder_.file(long_name, base_bytes);
     tab::repfilename->setText(base_);
+    tab::itr = 0; // no copy first: its name would be too long too
     type({"2", "2", "1", "1"});
-    testing::internal::CaptureStdout();
     press();
-    const std::string printed = testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(printed.rfind("Error: ", 0), 0u) << printed; // the copy's name is too long too
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(numbers(), (Numbers{"2", "2", "1", "1"}));
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_EQ(tab::itr, 0);
     EXPECT_EQ(folder_.files(), (QStringList{"base.pdf", long_name, "replacement.pdf"}));
 }
 
@@ -489,12 +495,14 @@ TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAndTheCopyAsTheyWereAndReportsNoSu
         const fixtures::FileSizeLimit nearly_full(1'000);
         press();
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    EXPECT_EQ(printed, "Error: File too large: " + copy_path().toStdString() + "\n");
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(folder_.files(), QStringList({"base.pdf", "replacement.pdf"}));
-    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(script_.boxes, (std::vector<Box>{{BoxKind::error, "Replace Pages",
+                                                "Error!! Cannot save the copy " + copy_path() +
+                                                    ": File too large: " + copy_path() +
+                                                    "\nThe base file was not changed."}}));
     EXPECT_EQ(tab::itr, 1);
 }
 
