@@ -60,6 +60,7 @@ FormPageAppender::FormPageAppender(platform::pdf::Document& target)
 std::vector<Landing> FormPageAppender::append(platform::pdf::Document& source,
                                               const std::vector<QPDFPageObjectHelper>& pages) {
     const auto first_copy = static_cast<size_t>(target_.page_count());
+    source.drop_unused_resources(pages);
     platform::pdf::append_pages(target_, pages);
     const auto copies = target_.pages();
     std::vector<Landing> landed;

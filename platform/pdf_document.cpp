@@ -1,6 +1,7 @@
 #include "platform/pdf_document.h"
 
 #include "platform/open_failure.h"
+#include "platform/page_resources.h"
 #include "platform/pdf_error.h"
 #include "platform/windowed_file_source.h"
 
@@ -16,6 +17,17 @@
 namespace platform::pdf {
 
 namespace {
+
+// Runs `work`, giving the failures qpdf throws the PDF layer's own type.
+template <typename Work> auto translating_failures(Work work) {
+    try {
+        return work();
+    } catch (const PdfError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw PdfError(error.what());
+    }
+}
 
 [[noreturn]] void fail_errno(const QString& path) {
     throw PdfError(file_failure_text(errno, path));
@@ -133,23 +145,25 @@ int Document::page_count() {
 }
 
 std::vector<QPDFPageObjectHelper> Document::pages() {
-    try {
-        return QPDFPageDocumentHelper(qpdf()).getAllPages();
-    } catch (const PdfError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
-    }
+    return translating_failures([&] { return QPDFPageDocumentHelper(qpdf()).getAllPages(); });
+}
+
+void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages) {
+    translating_failures([&] {
+        if (!shares_resources_)
+            shares_resources_ = shares_resources(qpdf());
+        if (*shares_resources_)
+            for (auto page : pages)
+                platform::pdf::drop_unused_resources(page);
+    });
 }
 
 void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages) {
     QPDFPageDocumentHelper helper(target.qpdf());
-    try {
+    translating_failures([&] {
         for (const auto& page : pages)
             helper.addPage(page, false);
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
-    }
+    });
 }
 
 } // namespace platform::pdf
