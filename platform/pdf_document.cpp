@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -141,7 +142,8 @@ QPDF& Document::qpdf() {
 }
 
 int Document::page_count() {
-    return static_cast<int>(pages().size());
+    // The document's own page list, not a copy of it: merges ask after every input.
+    return translating_failures([&] { return static_cast<int>(qpdf().getAllPages().size()); });
 }
 
 std::vector<QPDFPageObjectHelper> Document::pages() {
@@ -158,11 +160,17 @@ void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pa
     });
 }
 
-void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages) {
-    QPDFPageDocumentHelper helper(target.qpdf());
-    translating_failures([&] {
+std::vector<QPDFObjectHandle> append_pages(Document& target,
+                                           const std::vector<QPDFPageObjectHelper>& pages) {
+    QPDF& qpdf = target.qpdf();
+    return translating_failures([&] {
+        QPDFPageDocumentHelper helper(qpdf);
         for (const auto& page : pages)
             helper.addPage(page, false);
+        // qpdf keeps its page list up to date as pages are added; reading it copies nothing.
+        const auto& all = qpdf.getAllPages();
+        return std::vector<QPDFObjectHandle>(all.end() - static_cast<std::ptrdiff_t>(pages.size()),
+                                             all.end());
     });
 }
 

@@ -55,7 +55,9 @@ class Document {
     std::optional<bool> shares_resources_;
 };
 
-// Appends copies of `pages` (of another document) to the end of `target`.
-void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages);
+// Appends copies of `pages` (of another document) to the end of `target`; returns the copies,
+// in order. Takes time for the pages appended only, not for those the target already holds.
+std::vector<QPDFObjectHandle> append_pages(Document& target,
+                                           const std::vector<QPDFPageObjectHelper>& pages);
 
 } // namespace platform::pdf
