@@ -20,7 +20,7 @@ cd "$work"
 echo "Generating inputs in $work"
 "$build/bench/benchgen" shared 300 150 250000 photos.pdf
 "$build/bench/benchgen" book 530 book.pdf "$fonts/DejaVuSerif.ttf" "$fonts/DejaVuSerif-Bold.ttf" \
-    "$fonts/DejaVuSerif-Italic.ttf" "$fonts/DejaVuSans.ttf"
+    "$fonts/DejaVuSansMono.ttf" "$fonts/DejaVuSans.ttf"
 
 peak_mb() { /usr/bin/time -f %M bash -c "$1" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'; }
 
