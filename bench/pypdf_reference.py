@@ -4,6 +4,7 @@
 Usage:
   pypdf_reference.py merge OUT IN...
   pypdf_reference.py delete IN OUT FIRST LAST          (pages FIRST..LAST removed, from 1)
+  pypdf_reference.py replace BASE OUT START END FROM  (pages START..END by BASE's from FROM)
   pypdf_reference.py split IN LENGTH                   (IN_split1.pdf ... of LENGTH pages each)
   pypdf_reference.py encrypt IN OUT                    (password on stdin; Debian's pypdf 3.4
                                                        has no AES-256, so RC4-128, its strongest)
@@ -28,6 +29,16 @@ def delete(source, out, first, last):
     for index, page in enumerate(reader.pages):
         if index not in removed:
             writer.add_page(page)
+    writer.write(out)
+
+
+def replace(base, out, start, end, first):
+    reader = PdfReader(base)
+    writer = PdfWriter()
+    start, end, first = int(start) - 1, int(end), int(first) - 1
+    for index, page in enumerate(reader.pages):
+        inside = start <= index < end
+        writer.add_page(reader.pages[first + index - start] if inside else page)
     writer.write(out)
 
 
@@ -61,7 +72,7 @@ def watermark(source, out, stamp):
 
 
 if __name__ == "__main__":
-    jobs = {"merge": merge, "delete": delete, "split": split, "encrypt": encrypt,
+    jobs = {"merge": merge, "delete": delete, "replace": replace, "split": split, "encrypt": encrypt,
             "watermark": watermark}
     if len(sys.argv) < 2 or sys.argv[1] not in jobs:
         sys.exit(__doc__)

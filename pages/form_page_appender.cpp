@@ -59,13 +59,12 @@ FormPageAppender::FormPageAppender(platform::pdf::Document& target)
 
 std::vector<Landing> FormPageAppender::append(platform::pdf::Document& source,
                                               const std::vector<QPDFPageObjectHelper>& pages) {
-    const auto first_copy = static_cast<size_t>(target_.page_count());
-    platform::pdf::append_pages(target_, pages);
-    const auto copies = target_.pages();
+    source.drop_unused_resources(pages);
+    const auto copies = platform::pdf::append_pages(target_, pages);
     std::vector<Landing> landed;
     landed.reserve(pages.size());
     for (size_t i = 0; i < pages.size(); ++i)
-        landed.push_back({pages[i].getObjectHandle(), copies[first_copy + i].getObjectHandle()});
+        landed.push_back({pages[i].getObjectHandle(), copies[i]});
     QPDFAcroFormDocumentHelper source_form(source.qpdf());
     if (!source_form.hasAcroForm())
         return landed;

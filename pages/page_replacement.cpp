@@ -80,20 +80,27 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
                        const std::vector<PageSource>& mapping) {
     QPDF& base_pdf = base.qpdf();
     QPDF& replacement_pdf = replacement.qpdf();
+    const auto base_pages = base.pages();
+    const auto replacement_pages = replacement.pages();
+    std::vector<Swap> swaps;
+    std::set<QPDFObjGen> replaced;
+    std::vector<QPDFPageObjectHelper> kept_pages;
+    std::vector<QPDFPageObjectHelper> incoming_pages;
+    for (size_t i = 0; i < mapping.size(); ++i) {
+        if (!mapping[i].from_replacement) {
+            kept_pages.push_back(base_pages[i]);
+            continue;
+        }
+        swaps.push_back({base_pages[i], replacement_pages[static_cast<size_t>(mapping[i].index)]});
+        replaced.insert(base_pages[i].getObjectHandle().getObjGen());
+        incoming_pages.push_back(swaps.back().replacement_page);
+    }
+    // Before inherited resources move onto the pages, which would hide that they are shared.
+    base.drop_unused_resources(kept_pages);
+    replacement.drop_unused_resources(incoming_pages);
     // A page taken out of its tree must carry what it inherited there.
     base_pdf.pushInheritedAttributesToPage();
     replacement_pdf.pushInheritedAttributesToPage();
-    const auto base_pages = base.pages();
-    const auto replacement_pages = replacement.pages();
-
-    std::vector<Swap> swaps;
-    std::set<QPDFObjGen> replaced;
-    for (size_t i = 0; i < mapping.size(); ++i) {
-        if (!mapping[i].from_replacement)
-            continue;
-        swaps.push_back({base_pages[i], replacement_pages[static_cast<size_t>(mapping[i].index)]});
-        replaced.insert(base_pages[i].getObjectHandle().getObjGen());
-    }
 
     QPDFAcroFormDocumentHelper base_form(base_pdf);
     if (base_form.hasAcroForm())

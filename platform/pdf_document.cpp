@@ -1,6 +1,7 @@
 #include "platform/pdf_document.h"
 
 #include "platform/open_failure.h"
+#include "platform/page_resources.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_password.h"
 #include "platform/sources_read.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -18,6 +20,17 @@
 namespace platform::pdf {
 
 namespace {
+
+// Runs `work`, giving the failures qpdf throws the PDF layer's own type.
+template <typename Work> auto translating_failures(Work work) {
+    try {
+        return work();
+    } catch (const PdfError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw PdfError(error.what());
+    }
+}
 
 [[noreturn]] void fail_errno(const QString& path) {
     throw PdfError(file_failure_text(errno, path));
@@ -135,27 +148,36 @@ QPDF& Document::qpdf() {
 }
 
 int Document::page_count() {
-    return static_cast<int>(pages().size());
+    // The document's own page list, not a copy of it: merges ask after every input.
+    return translating_failures([&] { return static_cast<int>(qpdf().getAllPages().size()); });
 }
 
 std::vector<QPDFPageObjectHelper> Document::pages() {
-    try {
-        return QPDFPageDocumentHelper(qpdf()).getAllPages();
-    } catch (const PdfError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
-    }
+    return translating_failures([&] { return QPDFPageDocumentHelper(qpdf()).getAllPages(); });
 }
 
-void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages) {
-    QPDFPageDocumentHelper helper(target.qpdf());
-    try {
+void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages) {
+    translating_failures([&] {
+        if (!shares_resources_)
+            shares_resources_ = shares_resources(qpdf());
+        if (*shares_resources_)
+            for (auto page : pages)
+                platform::pdf::drop_unused_resources(page);
+    });
+}
+
+std::vector<QPDFObjectHandle> append_pages(Document& target,
+                                           const std::vector<QPDFPageObjectHelper>& pages) {
+    QPDF& qpdf = target.qpdf();
+    return translating_failures([&] {
+        QPDFPageDocumentHelper helper(qpdf);
         for (const auto& page : pages)
             helper.addPage(page, false);
-    } catch (const std::exception& error) {
-        throw PdfError(error.what());
-    }
+        // qpdf keeps its page list up to date as pages are added; reading it copies nothing.
+        const auto& all = qpdf.getAllPages();
+        return std::vector<QPDFObjectHandle>(all.end() - static_cast<std::ptrdiff_t>(pages.size()),
+                                             all.end());
+    });
 }
 
 } // namespace platform::pdf

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <string>
@@ -32,6 +33,11 @@ class Document {
     int page_count();
     std::vector<QPDFPageObjectHelper> pages();
 
+    // Leaves out of each of `pages` (pages of this document, about to be copied) the fonts and
+    // images it does not use, when this document's pages share resources (page_resources.h).
+    // That is decided once, on the first call, before any page was changed.
+    void drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages);
+
     QPDF& qpdf();
     const QString& description() const { return description_; }
 
@@ -47,9 +53,12 @@ class Document {
     std::string locked_reason_;
     bool encrypted_ = false;
     bool locked_ = false;
+    std::optional<bool> shares_resources_;
 };
 
-// Appends copies of `pages` (of another document) to the end of `target`.
-void append_pages(Document& target, const std::vector<QPDFPageObjectHelper>& pages);
+// Appends copies of `pages` (of another document) to the end of `target`; returns the copies,
+// in order. Takes time for the pages appended only, not for those the target already holds.
+std::vector<QPDFObjectHandle> append_pages(Document& target,
+                                           const std::vector<QPDFPageObjectHelper>& pages);
 
 } // namespace platform::pdf

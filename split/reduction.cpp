@@ -3,9 +3,14 @@
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
+#include "platform/windowed_file_source.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
@@ -38,15 +43,16 @@ class BestCompression {
 // `written` is the file as written, `output` the name it is to take, by which it is described.
 void check_reopens(const QString& written, const QString& output, int page_count) {
     try {
-        QFile file(written);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
-        const QByteArray bytes = file.readAll();
+        // Read from the file as needed, not whole: a large output would double the memory.
+        const int descriptor = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            throw std::runtime_error(std::strerror(errno));
+        auto file =
+            std::make_shared<platform::pdf::WindowedFileSource>(descriptor, output.toStdString());
         QPDF reopened;
         reopened.setSuppressWarnings(true);
         reopened.setAttemptRecovery(false);
-        reopened.processMemoryFile(output.toStdString().c_str(), bytes.constData(),
-                                   static_cast<std::size_t>(bytes.size()));
+        reopened.processInputSource(file);
         const auto found = QPDFPageDocumentHelper(reopened).getAllPages().size();
         if (found != static_cast<std::size_t>(page_count))
             throw std::runtime_error("it has " + std::to_string(found) + " pages instead of " +

@@ -34,22 +34,6 @@ QPDFObjectHandle helvetica(QPDF& pdf) {
     return pdf.makeIndirectObject(font);
 }
 
-QPDFObjectHandle random_image(QPDF& pdf, int bytes, std::mt19937& random) {
-    const int side = std::max(1, static_cast<int>(std::sqrt(bytes)));
-    std::string pixels(static_cast<size_t>(side) * side, '\0');
-    for (auto& pixel : pixels)
-        pixel = static_cast<char>(random() & 0xff);
-    auto image = QPDFObjectHandle::newStream(&pdf, pixels);
-    auto dict = image.getDict();
-    dict.replaceKey("/Type", name("/XObject"));
-    dict.replaceKey("/Subtype", name("/Image"));
-    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(side));
-    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(side));
-    dict.replaceKey("/ColorSpace", name("/DeviceGray"));
-    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-    return image;
-}
-
 QPDFObjectHandle make_page(QPDF& pdf, const PdfOptions& options, int number_from_one,
                            QPDFObjectHandle font, std::mt19937& random) {
     auto resources = QPDFObjectHandle::parse("<< /Font << >> >>");
@@ -58,7 +42,7 @@ QPDFObjectHandle make_page(QPDF& pdf, const PdfOptions& options, int number_from
                           std::to_string(number_from_one) + ") Tj ET\n";
     if (options.image_bytes > 0) {
         auto xobjects = QPDFObjectHandle::newDictionary();
-        xobjects.replaceKey("/Im1", random_image(pdf, options.image_bytes, random));
+        xobjects.replaceKey("/Im1", random_grey_image(pdf, options.image_bytes, random));
         resources.replaceKey("/XObject", xobjects);
         content += "q 200 0 0 200 72 72 cm /Im1 Do Q\n";
     }
@@ -113,6 +97,22 @@ void add_form_field(QPDF& pdf, QPDFPageObjectHelper page) {
 }
 
 } // namespace
+
+QPDFObjectHandle random_grey_image(QPDF& pdf, int bytes, std::mt19937& random) {
+    const int side = std::max(1, static_cast<int>(std::sqrt(bytes)));
+    std::string pixels(static_cast<size_t>(side) * side, '\0');
+    for (auto& pixel : pixels)
+        pixel = static_cast<char>(random() & 0xff);
+    auto image = QPDFObjectHandle::newStream(&pdf, pixels);
+    auto dict = image.getDict();
+    dict.replaceKey("/Type", name("/XObject"));
+    dict.replaceKey("/Subtype", name("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(side));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(side));
+    dict.replaceKey("/ColorSpace", name("/DeviceGray"));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    return image;
+}
 
 std::string write_to_memory(QPDF& pdf, const std::function<void(QPDFWriter&)>& configure) {
     QPDFWriter writer(pdf);

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <functional>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ std::string encrypted_pdf(const std::string& pdf, const std::string& user_passwo
 
 // The N of each page's "Page N" label, in page order (0 for a page without one).
 std::vector<int> shown_page_numbers(const QString& path, const std::string& password = "");
+
+// A square grey image stream of about `bytes` pixels of noise, which no filter shrinks.
+QPDFObjectHandle random_grey_image(QPDF& pdf, int bytes, std::mt19937& random);
 
 // `pdf` written with a fixed document ID, so equal fixtures are equal bytes; `configure` may
 // set further writer options.
