@@ -30,22 +30,21 @@ void write_part(Source& source, const Part& part, const QString& path,
     platform::pdf::write(output, path, {}, progress);
 }
 
-QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce,
+QString split_by_count(Source& source, int part_count,
+                       const std::function<void(int longest_part)>& announce,
                        const platform::Progress& progress) {
-    const std::int64_t value = pages_per_part(source.page_count(), part_count);
-    announce(value);
+    if (source.page_count() == 0)
+        throw std::runtime_error("The source has no pages; nothing was split");
+    const auto parts = count_mode_parts(source.page_count(), part_count);
+    announce(parts.front().count);
     QString last_path;
     int file_number = 0;
-    const auto parts = count_mode_parts(source.page_count(), value);
     for (const Part& part : parts) {
         last_path = part_path(source.path, ++file_number);
         write_part(source, part, last_path,
                    progress.within("File " + platform::counted(file_number) + " of " +
                                    platform::counted(static_cast<qint64>(parts.size()))));
     }
-    if (last_path.isEmpty())
-        throw std::runtime_error("The source has no pages; nothing was split");
     return last_path;
 }
 
