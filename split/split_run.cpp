@@ -3,6 +3,7 @@
 #include "app/output_paths.h"
 #include "pages/form_page_appender.h"
 #include "pages/kept_document.h"
+#include "platform/job_stages.h"
 #include "platform/pdf_writer.h"
 
 #include <stdexcept>
@@ -41,9 +42,11 @@ QString split_by_count(Source& source, int part_count,
     int file_number = 0;
     for (const Part& part : parts) {
         last_path = part_path(source.path, ++file_number);
+        const auto count = static_cast<qint64>(parts.size());
         write_part(source, part, last_path,
-                   progress.within("File " + platform::counted(file_number) + " of " +
-                                   platform::counted(static_cast<qint64>(parts.size()))));
+                   platform::stage_of(progress, file_number - 1, count)
+                       .within("File " + platform::counted(file_number) + " of " +
+                               platform::counted(count)));
     }
     return last_path;
 }
