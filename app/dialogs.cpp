@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
+#include <utility>
 
 namespace app {
 
@@ -73,8 +74,22 @@ Script* active_script() {
 
 } // namespace seam
 
+namespace {
+const GivenFiles* given = nullptr;
+}
+
+GivenFiles::GivenFiles(QStringList paths) : paths(std::move(paths)) {
+    given = this;
+}
+
+GivenFiles::~GivenFiles() {
+    given = nullptr;
+}
+
 QString ask_pdf_file() {
     assert_gui_thread();
+    if (given)
+        return given->paths.value(0);
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
             {pdf_dialog_title, pdf_dialog_filters, last_directory, false});
@@ -85,6 +100,8 @@ QString ask_pdf_file() {
 
 QStringList ask_pdf_files() {
     assert_gui_thread();
+    if (given)
+        return given->paths;
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
             {pdf_dialog_title, pdf_dialog_filters, last_directory, true});

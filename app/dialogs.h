@@ -17,6 +17,19 @@ QString ask_open_file(const QString& title, const QString& filters);
 // The colour chooser: "#rrggbb", or empty text when cancelled.
 QString ask_colour();
 
+// Files the user gave without the dialog (dropped on a tab, named when the program started):
+// while one lives, the PDF open dialogs answer with its paths, the single form with the first,
+// so a tab's own opener takes them exactly as it takes chosen files.
+class GivenFiles {
+  public:
+    explicit GivenFiles(QStringList paths);
+    ~GivenFiles();
+    GivenFiles(const GivenFiles&) = delete;
+    GivenFiles& operator=(const GivenFiles&) = delete;
+
+    const QStringList paths;
+};
+
 // Modal boxes owned by the main window; each returns when the user has dismissed it.
 void show_info(const QString& title, const QString& message);
 void show_error(const QString& title, const QString& message);

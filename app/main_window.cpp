@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/file_drop.h"
+#include "app/focus_ring.h"
 #include "app/fonts.h"
 #include "app/frames.h"
 #include "app/last_directory.h"
@@ -129,6 +131,8 @@ void build_main_window() {
     last_directory.clear();
     build_tabs();
     press_buttons_with_return(root);
+    accept_drops_and_delete_key();
+    show_focus_ring(root);
     pdf_tab->setCurrentIndex(0);
 }
 

@@ -14,10 +14,12 @@ namespace cli {
 using Arguments = std::vector<std::string>;
 
 // What a subcommand gets: its positional arguments, the password (read on first call from the
-// source the options chose) and where to report progress.
+// source the options chose), its confirmation (typed again at a terminal, elsewhere the password
+// itself) and where to report progress.
 struct Invocation {
     Arguments arguments;
     std::function<QString()> password;
+    std::function<QString()> confirmation;
     const platform::Progress& progress;
 };
 
@@ -53,7 +55,8 @@ std::vector<Command> all_commands();
 QString text_argument(const std::string& argument);
 
 // Ends a command with its job: the rest of the job runs (no box holds it here), the standard
-// output lines are printed, and a job that did not reach its success fails with its unguarded
+// output lines are printed once it completed, and a job that did not reach its success fails,
+// printing nothing on standard output, with its unguarded
 // failure, else the message of its last box, else `silent_stop` (a stop without a word).
 // Returns the whole outcome.
 app::JobOutcome finish(app::JobOutcome first, const platform::Progress& progress,

@@ -21,10 +21,13 @@ QString text_argument(const std::string& argument) {
 app::JobOutcome finish(app::JobOutcome first, const platform::Progress& progress,
                        const std::string& silent_stop) {
     const app::JobOutcome outcome = app::run_rest(std::move(first), progress);
-    for (const QString& line : outcome.output_lines())
-        std::cout << line.toStdString() << std::endl;
-    if (outcome.completed)
+    progress.report({}, 0, 0); // ends the progress line before any data
+    // A failed command prints nothing on standard output, so no script reads half an answer.
+    if (outcome.completed) {
+        for (const QString& line : outcome.output_lines())
+            std::cout << line.toStdString() << std::endl;
         return outcome;
+    }
     if (outcome.failure)
         throw std::runtime_error(*outcome.failure);
     const auto boxes = outcome.boxes();

@@ -16,14 +16,14 @@ namespace {
 // While alive, what is typed at the terminal on `descriptor` is not shown.
 class HiddenTyping {
   public:
-    explicit HiddenTyping(int descriptor) : descriptor_(descriptor) {
+    HiddenTyping(int descriptor, const char* prompt) : descriptor_(descriptor) {
         if (!isatty(descriptor_) || tcgetattr(descriptor_, &saved_) != 0)
             return;
         termios quiet = saved_;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         hidden_ = tcsetattr(descriptor_, TCSAFLUSH, &quiet) == 0;
         if (hidden_)
-            std::cerr << "Password: " << std::flush;
+            std::cerr << prompt << std::flush;
     }
     ~HiddenTyping() {
         if (!hidden_)
@@ -56,7 +56,7 @@ QString first_line(QFile& input, const std::string& name) {
     return QString::fromUtf8(line);
 }
 
-QString read_from_descriptor(int descriptor) {
+QString read_from_descriptor(int descriptor, const char* prompt) {
     const std::string name = descriptor == 0 ? std::string("standard input")
                                              : "file descriptor " + std::to_string(descriptor);
     if (fcntl(descriptor, F_GETFD) == -1)
@@ -66,7 +66,7 @@ QString read_from_descriptor(int descriptor) {
     if (!input.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw std::runtime_error("Cannot read the password from " + name + ": " +
                                  input.errorString().toStdString());
-    const HiddenTyping hidden(descriptor);
+    const HiddenTyping hidden(descriptor, prompt);
     return first_line(input, name);
 }
 
@@ -81,9 +81,13 @@ QString read_from_file(const std::string& path) {
 
 } // namespace
 
-QString read_password(const PasswordSource& source) {
-    return source.file.empty() ? read_from_descriptor(source.descriptor)
+QString read_password(const PasswordSource& source, const char* prompt) {
+    return source.file.empty() ? read_from_descriptor(source.descriptor, prompt)
                                : read_from_file(source.file);
+}
+
+bool typed_at_terminal(const PasswordSource& source) {
+    return source.file.empty() && isatty(source.descriptor);
 }
 
 } // namespace cli

@@ -13,9 +13,12 @@ struct PasswordSource {
 };
 
 // The source's first line without its line end, as typed (no trimming), read no further than its
-// first 4096 bytes (only the first 127 protect a file). Typing at a terminal is
-// not echoed. Throws std::runtime_error naming the source when it cannot be read; the password
-// itself never appears in a message.
-QString read_password(const PasswordSource& source);
+// first 4096 bytes (only the first 127 protect a file). Typing at a terminal is not echoed and
+// follows `prompt`. Throws std::runtime_error naming the source when it cannot be read; the
+// password itself never appears in a message.
+QString read_password(const PasswordSource& source, const char* prompt = "Password: ");
+
+// Whether the password is typed by a person, who may mistype it unseen.
+bool typed_at_terminal(const PasswordSource& source);
 
 } // namespace cli

@@ -13,16 +13,19 @@ namespace cli {
 namespace {
 
 void print_page_count(const Invocation& call) {
-    auto document = platform::pdf::Document::open(text_argument(call.arguments[0]));
-    std::cout << "{\"pages\": " << document.page_count() << "}" << std::endl;
+    // Counted before anything is printed: a locked file fails with nothing on standard output.
+    const int page_count =
+        platform::pdf::Document::open(text_argument(call.arguments[0])).page_count();
+    std::cout << "{\"pages\": " << page_count << "}" << std::endl;
 }
 
-// As Encrypt File with OUT for the sibling output; the password is given once, so it is its
-// own confirmation.
+// As Encrypt File with OUT for the sibling output; typed at a terminal the password is asked
+// twice and two different typings are refused as the tab refuses them.
 void encrypt(const Invocation& call) {
     const QString password = call.password();
-    finish(protect::single_file::encrypt_file({text_argument(call.arguments[0]), password, password,
-                                               text_argument(call.arguments[1])},
+    const QString confirmation = call.confirmation();
+    finish(protect::single_file::encrypt_file({text_argument(call.arguments[0]), password,
+                                               confirmation, text_argument(call.arguments[1])},
                                               call.progress),
            call.progress);
 }
@@ -67,7 +70,8 @@ std::vector<Command> protect_commands() {
          .summary = "write a copy of a PDF protected with a password (AES-256)",
          .details = "Writes OUT: every page, outline and form field of IN, protected with "
                     "AES-256;\nthe password opens it. An empty password is refused "
-                    "(\"Password Required\").",
+                    "(\"Password Required\"). Typed at a\nterminal it is asked twice, and two "
+                    "different typings are refused (\"Password Dont Match\").",
          .example = "printf '%s\\n' \"$secret\" | glorvane encrypt report.pdf report_Encrypted.pdf",
          .argument_count_min = 2,
          .argument_count_max = 2,

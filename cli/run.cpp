@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
+#include "cli/password_input.h"
 #include "cli/terminal_progress.h"
 
 #include <QString>
@@ -35,9 +36,15 @@ int run_command(const CommandLine& line) {
             password = read_password(line.password);
         return *password;
     };
-    const TerminalProgress progress;
+    // A new password typed unseen is asked twice, as the window asks for it twice.
+    const auto confirm = [&] {
+        const QString first = read_once();
+        return typed_at_terminal(line.password) ? read_password(line.password, "Again: ") : first;
+    };
     try {
-        line.command->run({line.arguments, read_once, progress.progress()});
+        // Gone, with its line, before a failure is printed.
+        const TerminalProgress progress;
+        line.command->run({line.arguments, read_once, confirm, progress.progress()});
         return 0;
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);

@@ -1,3 +1,4 @@
+#include "app/whole_number.h"
 #include "cli/command.h"
 #include "split/reduce_size_job.h"
 #include "split/split_pdf_job.h"
@@ -15,7 +16,7 @@ QString entry_argument(const std::string& text) {
 }
 
 // split IN K, or split IN --ranges F1 T1 [F2 T2 [F3 T3]]: outputs beside IN as the tab names
-// them. Count mode prints V, range mode the path of each file written.
+// them. Count mode prints the pages of the longest part, range mode the path of each file written.
 void split_pdf(const Invocation& call) {
     const Arguments& arguments = call.arguments;
     const bool range_mode = arguments[1] == "--ranges";
@@ -27,6 +28,9 @@ void split_pdf(const Invocation& call) {
     inputs.source = text_argument(arguments[0]);
     if (!range_mode) {
         inputs.parts = text_argument(arguments[1]);
+        const auto part_count = app::to_whole_number(inputs.parts);
+        if (!part_count || *part_count < 1)
+            throw UsageError("K is the number of parts: a whole number from 1 to the page count");
         finish(split::split_pdf::split_pdf(inputs, call.progress), call.progress);
         return;
     }
@@ -52,10 +56,12 @@ std::vector<Command> split_commands() {
         {.name = "split",
          .synopsis = "IN K | IN --ranges F1 T1 [F2 T2 [F3 T3]]",
          .summary = "split a PDF into consecutive parts, or by up to three page ranges",
-         .details = "Writes the parts beside IN as IN's name with \"_split.pdf\" and a running "
-                    "number, as the\nSplit PDF tab does. With K it prints the pages-per-part "
-                    "value that follows from K;\nwith --ranges it prints the path of each file "
-                    "written (\"-\" for an empty field).",
+         .details =
+             "Writes the parts beside IN as IN's name with \"_split.pdf\" and a running "
+             "number, as the\nSplit PDF tab does. With K (1 to the page count) it writes exactly K "
+             "parts of near-equal\nlength, the first ones a page longer, and prints the "
+             "pages of the longest part;\nwith --ranges it prints the path of each file "
+             "written (\"-\" for an empty field).",
          .example = "glorvane split book.pdf --ranges 1 10 11 20",
          .argument_count_min = 2,
          .argument_count_max = 8,

@@ -1,6 +1,8 @@
 #include "cli/terminal_progress.h"
 
+#include <QStringList>
 #include <iostream>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace cli {
@@ -9,6 +11,25 @@ namespace {
 
 const char* const clear_line = "\r\033[K";
 
+int terminal_columns() {
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+// One line narrower than the terminal: a line that wraps cannot be rewritten by a carriage
+// return, and each report would leave a line behind. Nested steps are joined by " - ".
+std::string progress_line(const QString& text, qint64 done, qint64 total) {
+    QString line = text.split('\n', Qt::SkipEmptyParts).join(" - ");
+    if (total > 0)
+        line += " (" + QString::number(done * 100 / total) + " %)";
+    const int room = terminal_columns() - 1;
+    if (line.size() > room)
+        line = "..." + line.right(std::max(room - 3, 0));
+    return line.toStdString();
+}
+
 } // namespace
 
 TerminalProgress::TerminalProgress() {
@@ -16,11 +37,11 @@ TerminalProgress::TerminalProgress() {
         return;
     progress_ = platform::Progress(
         [this](const QString& text, qint64 done, qint64 total) {
-            std::cerr << clear_line << text.toStdString();
-            if (total > 0)
-                std::cerr << " (" << done * 100 / total << " %)";
+            std::cerr << clear_line;
+            shown_ = !text.isEmpty();
+            if (shown_)
+                std::cerr << progress_line(text, done, total);
             std::cerr << std::flush;
-            shown_ = true;
         },
         nullptr);
 }

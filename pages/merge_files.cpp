@@ -2,6 +2,7 @@
 
 #include "pages/form_page_appender.h"
 #include "pages/kept_document.h"
+#include "platform/job_stages.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_writer.h"
 
@@ -27,16 +28,18 @@ void merge_files(const QStringList& inputs, const QString& output,
     auto merged = Document::empty();
     FormPageAppender appender(merged);
     KeptDocument kept(merged.qpdf());
+    // One bar: the files fill its first half, the writing its second.
+    const auto reading = platform::share_of(progress, 0, 500);
     for (const auto& path : inputs) {
         const auto number = static_cast<qint64>(sources.size()) + 1;
-        progress.report("Merging file " + platform::counted(number) + " of " +
-                            platform::counted(inputs.size()),
-                        number - 1, inputs.size());
+        reading.report("Merging file " + platform::counted(number) + " of " +
+                           platform::counted(inputs.size()),
+                       number - 1, inputs.size());
         auto& source = sources.emplace_back(Document::open(path));
         kept.carry(source.qpdf(), appender.append(source, source.pages()));
     }
     kept.finish();
-    platform::pdf::write(merged, output, {}, progress);
+    platform::pdf::write(merged, output, {}, platform::share_of(progress, 500, 1000));
 }
 
 } // namespace pages

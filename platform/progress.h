@@ -60,6 +60,9 @@ class Progress {
     // The same reports, without stops: for a stretch that must not be left half done.
     Progress without_stop() const { return Progress(report_, nullptr); }
 
+    // The same stops, each report going to `report` instead (see job_stages.h).
+    Progress reporting_to(Report report) const { return Progress(std::move(report), stop_); }
+
     // The same stops, without reports: for work that runs beside the one that reports.
     Progress without_reports() const { return Progress({}, stop_); }
 

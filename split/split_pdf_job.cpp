@@ -49,14 +49,23 @@ app::JobOutcome split_sets_from(const std::shared_ptr<Source>& source, const Set
     });
 }
 
+// Exactly K parts; a K the pages cannot be cut into is refused with the tab's error box and
+// the entries kept, so the user can correct it.
 void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outcome,
                     const platform::Progress& progress) {
     const std::int64_t part_count = app::whole_number(parts);
+    const int page_count = source.page_count();
+    if (page_count > 0 && !part_count_fits(part_count, page_count)) {
+        outcome.error("Split PDF", "Please enter a No. of PDFs from 1 to " +
+                                       QString::number(page_count) + ", the page count");
+        return;
+    }
     const QString last_path = split_by_count(
-        source, part_count, [&](std::int64_t value) { outcome.print(QString::number(value)); },
-        progress);
+        source, static_cast<int>(part_count),
+        [&](int longest_part) { outcome.print(QString::number(longest_part)); }, progress);
     outcome.wrote(last_path);
     outcome.info("Split Pages", "Success!! PDF file Split Successfuly. New File Name:" + last_path);
+    clear_inputs(outcome);
     outcome.completed = true;
 }
 
@@ -72,7 +81,6 @@ app::JobOutcome split_pdf(const SplitInputs& inputs, const platform::Progress& p
         progress.stop_if_asked();
         if (!inputs.parts.isEmpty()) {
             run_count_mode(*source, inputs.parts, outcome, progress);
-            clear_inputs(outcome);
         } else if (inputs.set1_from.isEmpty() && inputs.set1_to.isEmpty()) {
             outcome.info("Split Pages", "Please Enter proper Start and End Page");
             clear_inputs(outcome);

@@ -24,23 +24,19 @@ std::int64_t round_half_even_quotient(std::int64_t numerator, std::int64_t denom
     return quotient + 1;
 }
 
-std::int64_t pages_per_part(std::int64_t page_count, std::int64_t part_count) {
-    return round_half_even_quotient(page_count, part_count) +
-           round_half_even_quotient(part_count, 2);
+bool part_count_fits(std::int64_t part_count, int page_count) {
+    return part_count >= 1 && part_count <= page_count;
 }
 
-std::vector<Part> count_mode_parts(int page_count, std::int64_t pages_per_part) {
+std::vector<Part> count_mode_parts(int page_count, int part_count) {
+    const int shortest = page_count / part_count;
+    const int longer_parts = page_count % part_count;
     std::vector<Part> parts;
-    std::int64_t counter = 1;
-    for (int i = 0; i < page_count; ++i) {
-        if (counter == 1)
-            parts.push_back(Part{.first = i, .count = 0});
-        if (counter != pages_per_part) {
-            ++parts.back().count;
-            ++counter;
-        }
-        if (counter == pages_per_part || i == page_count - 1)
-            counter = 1;
+    int first = 0;
+    for (int index = 0; index < part_count; ++index) {
+        const int count = shortest + (index < longer_parts ? 1 : 0);
+        parts.push_back(Part{.first = first, .count = count});
+        first += count;
     }
     return parts;
 }

@@ -13,9 +13,6 @@ namespace split {
 // Throws std::domain_error when the denominator is 0.
 std::int64_t round_half_even_quotient(std::int64_t numerator, std::int64_t denominator);
 
-// V = round(N / K) + round(K / 2), both rounded half to even. Throws for K = 0.
-std::int64_t pages_per_part(std::int64_t page_count, std::int64_t part_count);
-
 // Consecutive pages [first, first + count) by indices counted from 0; count may be 0.
 struct Part {
     int first = 0;
@@ -23,9 +20,12 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
-// The files count mode writes, in order: every part holds V - 1 pages and the last one the
-// rest; V = 1 gives one empty part per page and V below 1 the whole document in one part.
-std::vector<Part> count_mode_parts(int page_count, std::int64_t pages_per_part);
+// Whether count mode can cut `page_count` pages into `part_count` parts: 1 to the page count.
+bool part_count_fits(std::int64_t part_count, int page_count);
+
+// The files count mode writes, in order: exactly `part_count` consecutive parts of near-equal
+// length, the first (page_count mod part_count) one page longer. Needs part_count_fits.
+std::vector<Part> count_mode_parts(int page_count, int part_count);
 
 // What range mode does with one set of From and To entries.
 enum class SetVerdict { skip, refuse, accept };

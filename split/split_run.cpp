@@ -3,6 +3,7 @@
 #include "app/output_paths.h"
 #include "pages/form_page_appender.h"
 #include "pages/kept_document.h"
+#include "platform/job_stages.h"
 #include "platform/pdf_writer.h"
 
 #include <stdexcept>
@@ -30,22 +31,23 @@ void write_part(Source& source, const Part& part, const QString& path,
     platform::pdf::write(output, path, {}, progress);
 }
 
-QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce,
+QString split_by_count(Source& source, int part_count,
+                       const std::function<void(int longest_part)>& announce,
                        const platform::Progress& progress) {
-    const std::int64_t value = pages_per_part(source.page_count(), part_count);
-    announce(value);
+    if (source.page_count() == 0)
+        throw std::runtime_error("The source has no pages; nothing was split");
+    const auto parts = count_mode_parts(source.page_count(), part_count);
+    announce(parts.front().count);
     QString last_path;
     int file_number = 0;
-    const auto parts = count_mode_parts(source.page_count(), value);
     for (const Part& part : parts) {
         last_path = part_path(source.path, ++file_number);
+        const auto count = static_cast<qint64>(parts.size());
         write_part(source, part, last_path,
-                   progress.within("File " + platform::counted(file_number) + " of " +
-                                   platform::counted(static_cast<qint64>(parts.size()))));
+                   platform::stage_of(progress, file_number - 1, count)
+                       .within("File " + platform::counted(file_number) + " of " +
+                               platform::counted(count)));
     }
-    if (last_path.isEmpty())
-        throw std::runtime_error("The source has no pages; nothing was split");
     return last_path;
 }
 

@@ -37,10 +37,11 @@ struct RangeEntries {
     QString to;
 };
 
-// Count mode: `announce` receives V before anything is written. Returns the last path
-// written; throws when nothing was written (a source without pages).
-QString split_by_count(Source& source, std::int64_t part_count,
-                       const std::function<void(std::int64_t pages_per_part)>& announce,
+// Count mode, `part_count` near-equal parts (see count_mode_parts, which it needs to fit):
+// `announce` receives the pages of the longest part before anything is written. Returns the
+// last path written; throws when the source has no pages.
+QString split_by_count(Source& source, int part_count,
+                       const std::function<void(int longest_part)>& announce,
                        const platform::Progress& progress = {});
 
 } // namespace split

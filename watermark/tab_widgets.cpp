@@ -23,8 +23,12 @@ QTextEdit* make_colour_swatch(QWidget* frame) {
                          metrics.lineSpacing() + 8);
     swatch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     swatch->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab moves on to the next widget instead of typing into the swatch.
+    // Tab moves on to the next widget; the swatch shows a colour and takes no typing, but keeps
+    // its place in the keyboard order.
     swatch->setTabChangesFocus(true);
+    swatch->setReadOnly(true);
+    swatch->setTextInteractionFlags(Qt::NoTextInteraction);
+    swatch->setFocusPolicy(Qt::StrongFocus);
     set_swatch_colour(swatch, "Grey");
     return swatch;
 }

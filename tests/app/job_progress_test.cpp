@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                          split::split_pdf::noofpdf->setText("3");
                      },
                      split::split_pdf::splitPDF,
-                     {"File 2 of 2\nWriting in_2_split.pdf"}},
+                     {"File 3 of 3\nWriting in_3_split.pdf"}},
         ProgressCase{"split_by_ranges",
                      false,
                      [](const QString& pdf) {

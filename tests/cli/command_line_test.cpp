@@ -59,6 +59,10 @@ TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     const QString manual = QString::fromStdString(fixtures::read_file(GLORVANE_MANUAL));
+    const QString manual_examples = manual.section(".SH EXAMPLES\n", 1)
+                                        .section("\n.fi\n", 0, 0)
+                                        .replace("\\-", "-")
+                                        .replace("\\e", "\\");
     for (const QString& command : every_command) {
         EXPECT_TRUE(help.out.contains("\n  " + command + " ")) << command.toStdString();
         EXPECT_TRUE(manual.contains(".BI \"" + QString(command).replace("-", "\\-") + " "))
@@ -68,6 +72,10 @@ TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
         EXPECT_TRUE(own.out.startsWith("usage: glorvane " + command + " "));
         const QString example = own.out.section("\nexample:\n", 1);
         EXPECT_TRUE(example.contains("glorvane " + command + " ")) << own.out.toStdString();
+        // Where the manual page shows the command too, it shows the same example.
+        if (manual_examples.contains("glorvane " + command + " ")) {
+            EXPECT_TRUE(manual_examples.contains(example.trimmed())) << example.toStdString();
+        }
     }
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -85,15 +93,16 @@ TEST_P(UsageErrors, ExitWithStatusTwoBeforeTouchingAnyFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageErrors,
-    testing::Values(QStringList{}, QStringList{"shred", "a.pdf"}, QStringList{"--colour"},
-                    QStringList{"pages"}, QStringList{"pages", "a.pdf", "b.pdf"},
-                    QStringList{"reduce", "--fast", "a.pdf", "b.pdf"},
-                    QStringList{"merge", "out.pdf", "a.pdf", "--password-file", "key"},
-                    QStringList{"encrypt", "--password-fd", "three", "a.pdf", "b.pdf"},
-                    QStringList{"encrypt", "a.pdf", "b.pdf", "--password-file"},
-                    QStringList{"delete", "absent.pdf", "out.pdf", "1", "2", "3"},
-                    QStringList{"split", "absent.pdf", "--ranges", "1"},
-                    QStringList{"split", "absent.pdf", "4", "5"}),
+    testing::Values(
+        QStringList{}, QStringList{"shred", "a.pdf"}, QStringList{"--colour"}, QStringList{"pages"},
+        QStringList{"pages", "a.pdf", "b.pdf"}, QStringList{"reduce", "--fast", "a.pdf", "b.pdf"},
+        QStringList{"merge", "out.pdf", "a.pdf", "--password-file", "key"},
+        QStringList{"encrypt", "--password-fd", "three", "a.pdf", "b.pdf"},
+        QStringList{"encrypt", "a.pdf", "b.pdf", "--password-file"},
+        QStringList{"delete", "absent.pdf", "out.pdf", "1", "2", "3"},
+        QStringList{"split", "absent.pdf", "--ranges", "1"},
+        QStringList{"split", "absent.pdf", "4", "5"}, QStringList{"split", "absent.pdf", "0"},
+        QStringList{"split", "absent.pdf", "-2"}, QStringList{"split", "absent.pdf", "two"}),
     [](const testing::TestParamInfo<QStringList>& info) {
         std::string name = info.param.isEmpty() ? "Nothing" : info.param.join('_').toStdString();
         std::replace_if(
@@ -116,6 +125,15 @@ TEST_F(CommandLineFiles, PagesPrintsTheCountAsJson) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_TRUE(outcome.err.isEmpty());
     EXPECT_EQ(QJsonDocument::fromJson(outcome.out.toUtf8()).object()["pages"].toInt(), 3);
+}
+
+TEST_F(CommandLineFiles, PagesOfALockedFilePrintsNothing) {
+    const QString locked = path("locked.pdf");
+    fixtures::write_file(locked, fixtures::encrypted_pdf(fixtures::labelled_pdf(2), "secret"));
+    const Outcome outcome = run({"pages", locked});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
 }
 
 // A missing source stops the job as the Delete Pages tab does: at the file, before the page
@@ -146,6 +164,12 @@ TEST_F(CommandLineFiles, ReplaceSavesTheUntouchedCopyFirstAndNeverRewritesWithou
     EXPECT_EQ(run(replace).status, 0);
     EXPECT_EQ(fixtures::read_file(path("base_original.pdf")), before);
     EXPECT_NE(fixtures::read_file(base), before);
+}
+
+TEST_F(CommandLineFiles, SplitRefusesMorePartsThanPages) {
+    const Outcome outcome = run({"split", pdf("three.pdf", 3), "4"});
+    expect_one_line_failure(outcome, "Please enter a No. of PDFs from 1 to 3, the page count");
+    EXPECT_FALSE(QFile::exists(path("three_1_split.pdf")));
 }
 
 TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {

@@ -24,7 +24,7 @@ struct Part {
 struct SplitCase {
     const char* name;
     std::array<split::RangeEntries, 3> sets; // range mode when count is 0
-    std::int64_t count;
+    int count;
     std::vector<Part> parts;
 };
 
@@ -58,7 +58,7 @@ TEST_P(SplitKeeps, EachPartsJumpsNamesLabelsFieldsAndMetadata) {
                                                   {}),
                       {});
     } else
-        split::split_by_count(source, example.count, [](std::int64_t) {});
+        split::split_by_count(source, example.count, [](int) {});
     for (const auto& [number, pages] : example.parts) {
         SCOPED_TRACE(number);
         fixtures::expect_survey(fixtures::survey(part(number)),
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                               0,
                               {{1, {2, 3, 4}}, {2, {4, 5, 6}}, {3, {1, 2}}}},
                     SplitCase{"Count", {}, 2, {{1, {1, 2, 3}}, {2, {4, 5, 6}}}},
-                    SplitCase{"CountOfOne", {}, 1, {{1, {1, 2, 3, 4, 5}}, {2, {6}}}}),
+                    SplitCase{"CountOfOne", {}, 1, {{1, {1, 2, 3, 4, 5, 6}}}},
+                    SplitCase{"CountOfThree", {}, 3, {{1, {1, 2}}, {2, {3, 4}}, {3, {5, 6}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitOfALoopingOutline, CarriesEachBookmarkOnce) {
@@ -83,7 +84,7 @@ TEST(SplitOfALoopingOutline, CarriesEachBookmarkOnce) {
     const QString path = folder.filePath("looping.pdf");
     fixtures::write_file(path, fixtures::looping_pdf());
     auto source = split::Source::open(path);
-    split::split_by_count(source, 1, [](std::int64_t) {});
+    split::split_by_count(source, 2, [](int) {}); // pages 1 and 2, then 3
     const auto found = fixtures::survey(folder.filePath("looping_1_split.pdf"));
     EXPECT_EQ(found.bookmarks, std::vector<fixtures::Bookmark>({{0, "A", 1}, {0, "B", 2}}));
     EXPECT_TRUE(found.names.empty());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,74 +46,76 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoundHalfEvenQuotient, RefusesADivisionByZero) {
     EXPECT_THROW(split::round_half_even_quotient(10, 0), std::domain_error);
-    EXPECT_THROW(split::pages_per_part(10, 0), std::domain_error);
 }
 
-// The worked examples of count mode: N, K, V and the pages of each file (from 1).
-struct CountExample {
+// Count mode: N pages into K parts, and the pages of each part (first and last, from 1).
+struct CountCase {
+    const char* name;
     int page_count;
-    std::int64_t part_count;
-    std::int64_t value;
-    std::vector<std::pair<int, int>> files; // first and last page from 1; {0, 0} for no page
+    int part_count;
+    std::vector<std::pair<int, int>> files;
 };
 
-void PrintTo(const CountExample& example, std::ostream* out) {
+void PrintTo(const CountCase& example, std::ostream* out) {
     *out << "N=" << example.page_count << " K=" << example.part_count;
 }
 
 std::vector<Part> as_parts(const std::vector<std::pair<int, int>>& files) {
     std::vector<Part> parts;
-    int next = 0;
-    for (const auto& [first, last] : files) {
-        if (first == 0) {
-            parts.push_back({.first = next++, .count = 0});
-            continue;
-        }
+    for (const auto& [first, last] : files)
         parts.push_back({.first = first - 1, .count = last - first + 1});
-        next = last;
-    }
     return parts;
 }
 
-class CountModeWorkedExamples : public testing::TestWithParam<CountExample> {};
+class CountModeParts : public testing::TestWithParam<CountCase> {};
 
-TEST_P(CountModeWorkedExamples, GiveTheDocumentedValueAndFiles) {
+TEST_P(CountModeParts, AreExactlyKNearEqualPartsTheFirstOnesLonger) {
     const auto& example = GetParam();
-    const std::int64_t value = split::pages_per_part(example.page_count, example.part_count);
-    EXPECT_EQ(value, example.value);
-    EXPECT_EQ(split::count_mode_parts(example.page_count, value), as_parts(example.files));
+    ASSERT_TRUE(split::part_count_fits(example.part_count, example.page_count));
+    EXPECT_EQ(split::count_mode_parts(example.page_count, example.part_count),
+              as_parts(example.files));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CountModeWorkedExamples,
-                         testing::Values(CountExample{10, 1, 10, {{1, 9}, {10, 10}}},
-                                         CountExample{10, 2, 6, {{1, 5}, {6, 10}}},
-                                         CountExample{10, 3, 5, {{1, 4}, {5, 8}, {9, 10}}},
-                                         CountExample{10, 4, 4, {{1, 3}, {4, 6}, {7, 9}, {10, 10}}},
-                                         CountExample{10, 5, 4, {{1, 3}, {4, 6}, {7, 9}, {10, 10}}},
-                                         CountExample{7, 2, 5, {{1, 4}, {5, 7}}},
-                                         CountExample{9, 2, 5, {{1, 4}, {5, 8}, {9, 9}}},
-                                         CountExample{5, 2, 3, {{1, 2}, {3, 4}, {5, 5}}},
-                                         CountExample{2, 1, 2, {{1, 1}, {2, 2}}},
-                                         CountExample{100, 3, 35, {{1, 34}, {35, 68}, {69, 100}}},
-                                         CountExample{1, 1, 1, {{0, 0}}},
-                                         CountExample{1, 2, 1, {{0, 0}}},
-                                         CountExample{1, 3, 2, {{1, 1}}},
-                                         CountExample{10, -2, -6, {{1, 10}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountModeParts,
+    testing::Values(CountCase{"NineIntoTwo", 9, 2, {{1, 5}, {6, 9}}},
+                    CountCase{"TenIntoOne", 10, 1, {{1, 10}}},
+                    CountCase{"TenIntoThree", 10, 3, {{1, 4}, {5, 7}, {8, 10}}},
+                    CountCase{"TenIntoFour", 10, 4, {{1, 3}, {4, 6}, {7, 8}, {9, 10}}},
+                    CountCase{"TenIntoFive", 10, 5, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}}},
+                    CountCase{"FiveIntoFive", 5, 5, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+                    CountCase{"OneIntoOne", 1, 1, {{1, 1}}},
+                    CountCase{"HundredIntoThree", 100, 3, {{1, 34}, {35, 67}, {68, 100}}},
+                    CountCase{
+                        "SevenIntoSix", 7, 6, {{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CountModeParts, OnePageCountGivesOneEmptyFilePerPage) {
-    EXPECT_EQ(split::count_mode_parts(3, 1),
-              (std::vector<Part>{
-                  {.first = 0, .count = 0}, {.first = 1, .count = 0}, {.first = 2, .count = 0}}));
+struct FitCase {
+    const char* name;
+    std::int64_t part_count;
+    int page_count;
+    bool fits;
+};
+
+void PrintTo(const FitCase& example, std::ostream* out) {
+    *out << example.name;
 }
 
-TEST(CountModeParts, AHugeCountKeepsTheDocumentWhole) {
-    const std::int64_t value = split::pages_per_part(10, int64_max);
-    EXPECT_EQ(split::count_mode_parts(10, value), (std::vector<Part>{{.first = 0, .count = 10}}));
+class PartCountFits : public testing::TestWithParam<FitCase> {};
+
+TEST_P(PartCountFits, FromOneToThePageCount) {
+    const auto& example = GetParam();
+    EXPECT_EQ(split::part_count_fits(example.part_count, example.page_count), example.fits);
 }
 
-TEST(CountModeParts, ADocumentWithoutPagesGivesNoFile) {
-    EXPECT_TRUE(split::count_mode_parts(0, 5).empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PartCountFits,
+    testing::Values(FitCase{"Zero", 0, 10, false}, FitCase{"Negative", -2, 10, false},
+                    FitCase{"One", 1, 10, true}, FitCase{"ThePageCount", 10, 10, true},
+                    FitCase{"MoreThanThePages", 11, 10, false},
+                    FitCase{"Huge", std::numeric_limits<std::int64_t>::max(), 10, false},
+                    FitCase{"AnyOfNoPages", 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Range mode on a 10-page document.
 struct SetCase {

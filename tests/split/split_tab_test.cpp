@@ -4,6 +4,7 @@
 #include "tests/support/pdf_fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -244,45 +245,55 @@ TEST_F(SplitTab, TheToOfASkippedSetIsNeverConverted) {
     EXPECT_TRUE(all_cleared());
 }
 
-class CountModeTable : public SplitTab,
-                       public testing::WithParamInterface<std::tuple<int, int, int, int>> {};
+struct CountRun {
+    const char* name;
+    int page_count;
+    int part_count;
+    int longest; // printed on standard output
+};
 
-// N, K, V, files: the rows of the worked-examples table, run through the real handler.
-TEST_P(CountModeTable, PrintsVAndWritesTheDocumentedFiles) {
-    const auto [page_count, part_count, value, file_count] = GetParam();
+void PrintTo(const CountRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class CountModeTable : public SplitTab, public testing::WithParamInterface<CountRun> {};
+
+// Exactly K files follow each other and hold every page once, through the real handler.
+TEST_P(CountModeTable, WritesExactlyKFilesOfEveryPage) {
+    const auto [name, page_count, part_count, longest] = GetParam();
     const QString path = source(page_count);
     type(path, {"1", "2", "3", "4", "5", "6", QString::number(part_count)});
-    script_.on_box = [&](const Box&) { EXPECT_EQ(outputs().size(), file_count); };
+    script_.on_box = [&](const Box&) { EXPECT_EQ(outputs().size(), part_count); };
 
     split();
-    EXPECT_EQ(printed_, std::to_string(value) + "\n");
+    EXPECT_EQ(printed_, std::to_string(longest) + "\n");
 
-    EXPECT_EQ(script_.boxes, std::vector<Box>({count_box(file_count)}));
+    EXPECT_EQ(script_.boxes, std::vector<Box>({count_box(part_count)}));
     std::vector<int> shown;
-    for (int number = 1; number <= file_count; ++number)
-        for (int page : fixtures::shown_page_numbers(output(number)))
-            shown.push_back(page);
-    // Files follow each other; V = 1 writes files without pages.
-    EXPECT_EQ(shown, value == 1 ? std::vector<int>{} : pages(1, page_count));
+    for (int number = 1; number <= part_count; ++number) {
+        const auto file_pages = fixtures::shown_page_numbers(output(number));
+        EXPECT_FALSE(file_pages.empty()) << "file " << number;
+        shown.insert(shown.end(), file_pages.begin(), file_pages.end());
+    }
+    EXPECT_EQ(shown, pages(1, page_count));
     EXPECT_TRUE(all_cleared());
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, CountModeTable,
-                         testing::Values(std::tuple{10, 1, 10, 2}, std::tuple{10, 2, 6, 2},
-                                         std::tuple{10, 3, 5, 3}, std::tuple{10, 4, 4, 4},
-                                         std::tuple{10, 5, 4, 4}, std::tuple{7, 2, 5, 2},
-                                         std::tuple{9, 2, 5, 3}, std::tuple{5, 2, 3, 3},
-                                         std::tuple{2, 1, 2, 2}, std::tuple{100, 3, 35, 3},
-                                         std::tuple{1, 1, 1, 1}, std::tuple{1, 2, 1, 1},
-                                         std::tuple{1, 3, 2, 1}, std::tuple{10, -2, -6, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountModeTable,
+    testing::Values(CountRun{"TenIntoOne", 10, 1, 10}, CountRun{"TenIntoTwo", 10, 2, 5},
+                    CountRun{"TenIntoFour", 10, 4, 3}, CountRun{"NineIntoTwo", 9, 2, 5},
+                    CountRun{"FiveIntoFive", 5, 5, 1}, CountRun{"OneIntoOne", 1, 1, 1},
+                    CountRun{"HundredIntoThree", 100, 3, 34}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SplitTab, CountModeFileBoundariesFollowV) {
+TEST_F(SplitTab, CountModeFileBoundariesAreNearEqual) {
     type(source(9), {"", "", "", "", "", "", " 2 "}); // blanks around the count are ignored
     split();
     EXPECT_EQ(printed_, "5\n");
-    EXPECT_EQ(fixtures::shown_page_numbers(output(1)), pages(1, 4));
-    EXPECT_EQ(fixtures::shown_page_numbers(output(2)), pages(5, 8));
-    EXPECT_EQ(fixtures::shown_page_numbers(output(3)), pages(9, 9));
+    EXPECT_EQ(fixtures::shown_page_numbers(output(1)), pages(1, 5));
+    EXPECT_EQ(fixtures::shown_page_numbers(output(2)), pages(6, 9));
+    EXPECT_FALSE(QFile::exists(output(3)));
 }
 
 TEST_F(SplitTab, CountModeReplacesEarlierOutputs) {
@@ -305,14 +316,31 @@ TEST_P(CountModeRefusals, EndBeforeAnythingIsWritten) {
     EXPECT_EQ(entries(), typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountModeRefusals, testing::Values("0", "2.0", "  ", "two"));
+INSTANTIATE_TEST_SUITE_P(Counts, CountModeRefusals, testing::Values("2.0", "  ", "two"));
+
+class CountsOutsideThePages : public SplitTab, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CountsOutsideThePages, GetTheErrorBoxAndKeepTheEntries) {
+    const Entries typed{"1", "3", "", "", "", "", GetParam()};
+    type(source(10), typed);
+    split();
+    EXPECT_EQ(printed_, "");
+    EXPECT_EQ(script_.boxes,
+              std::vector<Box>({{BoxKind::error, "Split PDF",
+                                 "Please enter a No. of PDFs from 1 to 10, the page count"}}));
+    EXPECT_TRUE(outputs().isEmpty());
+    EXPECT_EQ(entries(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountsOutsideThePages,
+                         testing::Values("0", "-2", "11", "99999999999999999999"));
 
 TEST_F(SplitTab, CountModeOnASourceWithoutPagesWritesNothing) {
     const QString path = folder_.filePath("report.pdf");
     fixtures::write_file(path, fixtures::labelled_pdf(0));
     type(path, {"", "", "", "", "", "", "2"});
     EXPECT_ANY_THROW(split());
-    EXPECT_EQ(printed_, "1\n"); // V = round(0 / 2) + round(2 / 2)
+    EXPECT_EQ(printed_, "");
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_TRUE(outputs().isEmpty());
     EXPECT_EQ(tab::noofpdf->text(), "2");
@@ -353,7 +381,7 @@ TEST_F(SplitTab, AnUnwritableOutputEndsTheRunAndKeepsEarlierFiles) {
     const Entries typed{"", "", "", "", "", "", "3"};
     type(path, typed);
     EXPECT_ANY_THROW(split());
-    EXPECT_EQ(printed_, "5\n");
+    EXPECT_EQ(printed_, "4\n"); // 4, 3 and 3 pages
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_EQ(outputs(), QStringList({"report_1_split.pdf"}));
     EXPECT_EQ(fixtures::shown_page_numbers(output(1)), pages(1, 4));
