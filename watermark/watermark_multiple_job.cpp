@@ -2,6 +2,7 @@
 
 #include "app/output_paths.h"
 #include "app/whole_number.h"
+#include "platform/pdf_writer.h"
 #include "protect/encryption.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
@@ -65,7 +66,8 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
     const QString waterpass = trim_unicode_space(inputs.password);
     try {
         if (waterpass.isEmpty())
-            protect::write_unprotected(*document, output, progress);
+            platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
+                                 progress);
         else
             protect::write_protected(*document, output, waterpass, progress);
     } catch (const std::exception& error) {

@@ -65,7 +65,8 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
                 ? folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf"
                 : inputs.output;
         try {
-            platform::pdf::write(*document, output, {}, progress);
+            platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
+                                 progress);
         } catch (const std::exception& error) {
             outcome.error(title, "Could not write output:\n" + description(error));
             return;

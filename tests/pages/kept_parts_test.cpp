@@ -102,3 +102,32 @@ TEST(MergeKeepsParts, OneTreeEveryLayerAndAttachmentAndTheFirstOpeningView) {
 }
 
 } // namespace
+
+namespace {
+
+const fixtures::Protection restricted{.encrypted = true, .printing = false, .changes = false};
+
+TEST(RestrictedSourceKeepsItsRestrictions, Deletion) {
+    PageFolder folder;
+    auto source = platform::pdf::Document::open(
+        folder.file("owned.pdf", fixtures::restricted_pdf(fixtures::labelled_pdf(3))));
+    const QString output = folder.path("owned_Updated.pdf");
+    pages::write_kept_pages(source, {{1, 1}, {}, {}}, output);
+    EXPECT_EQ(fixtures::protection_of(output), restricted);
+    EXPECT_EQ(fixtures::shown_page_numbers(output), (std::vector<int>{1, 3}));
+}
+
+TEST(RestrictedSourceKeepsItsRestrictions, MergeTakesTheFirstRestrictedInputs) {
+    PageFolder folder;
+    const QString output = folder.path("MergedFile.pdf");
+    pages::merge_files(
+        {folder.pdf("plain.pdf", 1),
+         folder.file("owned.pdf", fixtures::restricted_pdf(fixtures::labelled_pdf(2)))},
+        output);
+    EXPECT_EQ(fixtures::protection_of(output), restricted);
+    EXPECT_EQ(fixtures::shown_page_numbers(output), (std::vector<int>{1, 1, 2}));
+    pages::merge_files({folder.pdf("plain.pdf", 1)}, output);
+    EXPECT_EQ(fixtures::protection_of(output), (fixtures::Protection{false, true, true}));
+}
+
+} // namespace

@@ -160,6 +160,15 @@ TEST_F(WatermarkPages, BringsTheTypedRangeIntoTheDocument) {
     }
 }
 
+TEST_F(WatermarkPages, ARestrictedSourceKeepsItsRestrictions) {
+    fill(source("owned.pdf", fixtures::restricted_pdf(fixtures::labelled_pdf(2))), "SAMPLE", "1",
+         "2");
+    watermarkPages();
+    EXPECT_EQ(fixtures::protection_of(output("owned_watermark.pdf")),
+              (fixtures::Protection{.encrypted = true, .printing = false, .changes = false}));
+    EXPECT_EQ(probe::stamps_per_page(output("owned_watermark.pdf")), (std::vector<int>{1, 1}));
+}
+
 TEST_F(WatermarkPages, RefusesBadInputWithItsBoxAndKeepsTheEntries) {
     const QString ten = source("ten.pdf", fixtures::labelled_pdf(10));
     const QString damaged = source("damaged.pdf", "%PDF-1.7\nnothing else");
