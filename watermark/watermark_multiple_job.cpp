@@ -4,6 +4,7 @@
 #include "app/whole_number.h"
 #include "platform/pdf_writer.h"
 #include "protect/encryption.h"
+#include "watermark/font_lookup.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
 
@@ -59,7 +60,11 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
         return refuse("This PDF has no pages.");
     progress.stop_if_asked();
     const PageRange range = range_in_document(*start, *end, page_count);
-    stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+    try {
+        stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+    } catch (const UndrawableText& error) {
+        return refuse(description(error));
+    }
 
     const QString output =
         folder + QDir::separator() + app::path_stem(source) + "-" + safe_mark(text) + ".pdf";
