@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """What delete, split, merge and watermark keep of real PDFs: tags, layers, attachments, the
 opening view and restrictions, each output beside its source, read with qpdf --json; every
-output checked with qpdf --check and its pages rendered by pdftoppm against the source's."""
+output checked with qpdf --check and its pages rendered by pdftoppm against the source's.
+
+    bench/kept_parts_survey.py GLORVANE SOURCES OUT
+SOURCES should be a scratch copy: split writes its parts beside the source (they are moved to
+OUT). Prints one JSON line per file and operation: name, operation, source facts, output facts,
+qpdf --check status, output pages that render unlike their source pages."""
 import hashlib, json, os, subprocess, sys
 
 GLORVANE, SOURCES, OUT = sys.argv[1], sys.argv[2], sys.argv[3]
