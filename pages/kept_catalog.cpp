@@ -3,6 +3,7 @@
 #include "pages/foreign_copy.h"
 
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,14 +16,29 @@ bool is_name(QPDFObjectHandle object, const char* name) {
     return object.isName() && object.getName() == name;
 }
 
+// `destination` naming its page by the page's object; some producers give the page's number,
+// counted from 0, which the copied pages no longer have.
+QPDFObjectHandle by_page_object(QPDF& source, QPDFObjectHandle destination) {
+    if (!destination.isArray() || destination.getArrayNItems() == 0 ||
+        !destination.getArrayItem(0).isInteger())
+        return destination;
+    const auto pages = QPDFPageDocumentHelper(source).getAllPages();
+    const long long number = destination.getArrayItem(0).getIntValue();
+    if (number < 0 || number >= static_cast<long long>(pages.size()))
+        return destination;
+    auto named = QPDFObjectHandle::newArray(destination.getArrayAsVector());
+    named.setArrayItem(0, pages[static_cast<size_t>(number)].getObjectHandle());
+    return named;
+}
+
 // The open action as the output knows it; null when it leads to a page left behind.
 QPDFObjectHandle carried_open_action(QPDF& output, QPDF& source, QPDFObjectHandle action,
                                      const DestinationTranslator& translator) {
     if (!action.isDictionary())
-        return translator.translate(action);
+        return translator.translate(by_page_object(source, action));
     if (!is_name(action.getKey("/S"), "/GoTo"))
         return copy_into(output, source, action);
-    auto destination = translator.translate(action.getKey("/D"));
+    auto destination = translator.translate(by_page_object(source, action.getKey("/D")));
     if (destination.isNull())
         return destination;
     auto jump = QPDFObjectHandle::newDictionary();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <qpdf/QPDF.hh>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,23 @@ TEST(RestrictedSourceKeepsItsRestrictions, MergeTakesTheFirstRestrictedInputs) {
     EXPECT_EQ(fixtures::shown_page_numbers(output), (std::vector<int>{1, 1, 2}));
     pages::merge_files({folder.pdf("plain.pdf", 1)}, output);
     EXPECT_EQ(fixtures::protection_of(output), (fixtures::Protection{false, true, true}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OpeningView, AnOpenActionNamingItsPageByNumberLeadsToThatPagesCopy) {
+    const std::string parts = fixtures::kept_parts_pdf();
+    QPDF pdf;
+    pdf.processMemoryFile("parts", parts.data(), parts.size());
+    pdf.getRoot().replaceKey("/OpenAction", QPDFObjectHandle::parse("[ 2 /Fit ]"));
+    PageFolder folder;
+    auto source =
+        platform::pdf::Document::open(folder.file("numbered.pdf", fixtures::write_to_memory(pdf)));
+    const QString output = folder.path("numbered_Updated.pdf");
+    pages::write_kept_pages(source, {{1, 1}, {}, {}}, output);
+    EXPECT_EQ(fixtures::kept_parts(output).open_page, 2);
 }
 
 } // namespace
