@@ -5,8 +5,9 @@ namespace pages {
 QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object) {
     if (object.isIndirect())
         return target.copyForeignObject(object);
+    // A direct value of the source belongs to it, and an object of the target refuses it.
     if (object.isScalar())
-        return object;
+        return QPDFObjectHandle::parse(object.unparse());
     // qpdf copies indirect objects only, so a direct one is first made indirect in the source.
     return target.copyForeignObject(source.makeIndirectObject(object)).shallowCopy();
 }

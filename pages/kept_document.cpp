@@ -3,6 +3,7 @@
 #include "pages/carried_links.h"
 #include "pages/carried_outline.h"
 #include "pages/foreign_copy.h"
+#include "pages/kept_catalog.h"
 
 namespace pages {
 
@@ -36,15 +37,22 @@ void carry_metadata(QPDF& output, QPDF& source) {
 
 } // namespace
 
-KeptDocument::KeptDocument(QPDF& output) : output_(output) {}
+KeptDocument::KeptDocument(QPDF& output) : output_(output), structure_(output) {}
 
 void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed) {
-    if (first_)
-        carry_metadata(output_, source);
-    first_ = false;
+    // Paired before links that lead nowhere leave their pages.
+    const auto annotations = annotation_copies(landed);
     DestinationTranslator translator(landed);
     carry_names(source, names_, translator);
+    if (first_) {
+        carry_metadata(output_, source);
+        carry_opening_view(output_, source, translator);
+    }
+    first_ = false;
     carry_links(landed, translator);
+    structure_.carry(source, landed, annotations);
+    carry_layers(output_, source);
+    carry_attachments(output_, source);
     append_outline(output_, source, translator);
     labels_.add(output_, source, landed);
 }
@@ -52,6 +60,7 @@ void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed) {
 void KeptDocument::finish() {
     names_.put_into(output_);
     labels_.put_into(output_);
+    structure_.finish();
 }
 
 void carry_inserted_pages(QPDF& base, QPDF& replacement, const std::vector<Landing>& landed) {

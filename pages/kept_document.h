@@ -2,13 +2,15 @@
 
 #include "pages/carried_labels.h"
 #include "pages/destination_translator.h"
+#include "pages/kept_structure.h"
 #include "pages/named_destinations.h"
 
 #include <qpdf/QPDF.hh>
 #include <vector>
 
 // What a page operation keeps of its sources besides the pages: links, named destinations,
-// bookmarks, page labels, Info and XMP metadata.
+// bookmarks, page labels, Info and XMP metadata, the tagged structure, layers, attached files
+// and the opening view.
 namespace pages {
 
 class KeptDocument {
@@ -20,16 +22,20 @@ class KeptDocument {
     // order, after those of any earlier source. Links and bookmarks of `source` lead to the
     // copies of their pages; its named destinations of landed pages join the output's, a
     // name already there renamed (with the links and bookmarks that use it); the landed
-    // pages keep their labels. The first source also gives its Info and XMP metadata.
+    // pages keep their labels, their part of the structure tree, and its layers and attached
+    // files join the output's. The first source also gives its Info and XMP metadata, its
+    // language and how the document opens.
     void carry(QPDF& source, const std::vector<Landing>& landed);
 
-    // Puts the named destinations and page labels into the output; call once, at the end.
+    // Puts the named destinations, page labels and structure tree into the output; call once,
+    // at the end.
     void finish();
 
   private:
     QPDF& output_;
     NameTable names_;
     OutputPageLabels labels_;
+    KeptStructure structure_;
     bool first_ = true;
 };
 

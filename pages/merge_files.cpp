@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace pages {
@@ -39,7 +40,14 @@ void merge_files(const QStringList& inputs, const QString& output,
         kept.carry(source.qpdf(), appender.append(source, source.pages()));
     }
     kept.finish();
-    platform::pdf::write(merged, output, {}, platform::share_of(progress, 500, 1000));
+    // The first protected input's restrictions hold for the whole merged file.
+    auto protection = std::find_if(sources.begin(), sources.end(),
+                                   [](const Document& source) { return source.is_encrypted(); });
+    platform::pdf::write(merged, output,
+                         protection == sources.end()
+                             ? std::function<void(QPDFWriter&)>{}
+                             : platform::pdf::keeping_protection_of(*protection),
+                         platform::share_of(progress, 500, 1000));
 }
 
 } // namespace pages

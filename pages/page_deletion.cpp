@@ -18,7 +18,7 @@ void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ran
     KeptDocument carried(document.qpdf());
     carried.carry(source.qpdf(), FormPageAppender(document).append(source, kept));
     carried.finish();
-    platform::pdf::write(document, output, {}, progress);
+    platform::pdf::write(document, output, platform::pdf::keeping_protection_of(source), progress);
 }
 
 } // namespace pages

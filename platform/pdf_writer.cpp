@@ -85,6 +85,14 @@ void write(Document& document, const QString& path,
         progress);
 }
 
+std::function<void(QPDFWriter&)> keeping_protection_of(Document& source) {
+    QPDF& protection = source.qpdf();
+    return [&protection](QPDFWriter& writer) {
+        if (protection.isEncrypted())
+            writer.copyEncryptionParameters(protection);
+    };
+}
+
 void write_encrypted(Document& document, const QString& path, const std::string& user_password,
                      const Progress& progress) {
     const std::string owner_password = random_owner_password();

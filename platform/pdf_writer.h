@@ -17,6 +17,11 @@ namespace platform::pdf {
 void write(Document& document, const QString& path,
            const std::function<void(QPDFWriter&)>& configure = {}, const Progress& progress = {});
 
+// Writer options under which an output of `source` keeps the protection of `source`: its
+// encryption, passwords and permissions (printing, changes, copying) as they are, so an owner's
+// restrictions survive. A source without encryption gives an unprotected output.
+std::function<void(QPDFWriter&)> keeping_protection_of(Document& source);
+
 // Writes `document` protected with AES-256 (R6): `user_password` opens it (its first 127 bytes
 // count, see pdf_password.h); the owner password is a fresh random one, never empty. Every
 // permission is granted to the user.

@@ -28,7 +28,8 @@ void write_part(Source& source, const Part& part, const QString& path,
     kept.carry(source.document.qpdf(), pages::FormPageAppender(output).append(
                                            source.document, {first, first + part.count}));
     kept.finish();
-    platform::pdf::write(output, path, {}, progress);
+    platform::pdf::write(output, path, platform::pdf::keeping_protection_of(source.document),
+                         progress);
 }
 
 QString split_by_count(Source& source, int part_count,

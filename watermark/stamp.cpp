@@ -2,6 +2,7 @@
 
 #include "watermark/canvas.h"
 #include "watermark/overlay_canvas.h"
+#include "watermark/page_view.h"
 #include "watermark/pdf_number.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ std::string overlay_name(QPDFObjectHandle xobjects, const QPDFObjectHandle& form
     }
 }
 
-void merge_overlay(QPDFPageObjectHelper& page, const QPDFObjectHandle& form, const PageBox& box,
+void merge_overlay(QPDFPageObjectHelper& page, const QPDFObjectHandle& form, const PageView& view,
                    DocumentStamp& stamp) {
     auto contents = page.getObjectHandle().getKey("/Contents");
     if (!contents.isNull() && !contents.isStream() && !contents.isArray())
@@ -104,7 +105,7 @@ void merge_overlay(QPDFPageObjectHelper& page, const QPDFObjectHandle& form, con
     xobjects.replaceKey(name, form);
     // The page's own content is wrapped in q/Q, so its graphics state cannot reach the stamp.
     page.addPageContents(stamp.opening(), true);
-    page.addPageContents(stamp.closing(name, box.left, box.bottom), false);
+    page.addPageContents(stamp.closing(name, view.placement), false);
 }
 
 } // namespace
@@ -128,9 +129,12 @@ QPDFObjectHandle DocumentStamp::opening() {
     return opening_;
 }
 
-QPDFObjectHandle DocumentStamp::closing(const std::string& name, double left, double bottom) {
-    const std::string content =
-        "\nQ\nq 1 0 0 1 " + pdf_number(left) + " " + pdf_number(bottom) + " cm " + name + " Do Q\n";
+QPDFObjectHandle DocumentStamp::closing(const std::string& name,
+                                        const std::array<double, 6>& placement) {
+    std::string matrix;
+    for (const double value : placement)
+        matrix += pdf_number(value) + " ";
+    const std::string content = "\nQ\nq " + matrix + "cm " + name + " Do Q\n";
     auto& stream = closings_[content];
     if (!stream.isInitialized())
         stream = QPDFObjectHandle::newStream(&pdf_, content);
@@ -138,10 +142,10 @@ QPDFObjectHandle DocumentStamp::closing(const std::string& name, double left, do
 }
 
 void _stamp_page(QPDFPageObjectHelper& page, DocumentStamp& stamp) {
-    const PageBox box = stamp_page_box(page);
-    const auto form = stamp.overlay(box.width, box.height);
+    const PageView view = page_view(page);
+    const auto form = stamp.overlay(view.width, view.height);
     try {
-        merge_overlay(page, form, box, stamp);
+        merge_overlay(page, form, view, stamp);
     } catch (const std::exception&) {
         // The page goes out without the stamp, as a failed merge leaves it.
     }

@@ -4,6 +4,7 @@
 #include "watermark/stamp_geometry.h"
 #include "watermark/stamp_text.h"
 
+#include <array>
 #include <map>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -53,8 +54,8 @@ class DocumentStamp {
     QPDFObjectHandle overlay(double pw, double ph);
     // The content "q" put before a stamped page's own content.
     QPDFObjectHandle opening();
-    // The content after it: "Q", then the overlay named `name` placed at (left, bottom).
-    QPDFObjectHandle closing(const std::string& name, double left, double bottom);
+    // The content after it: "Q", then the overlay named `name` drawn through `placement`.
+    QPDFObjectHandle closing(const std::string& name, const std::array<double, 6>& placement);
 
   private:
     QPDF& pdf_;

@@ -2,7 +2,9 @@
 
 #include "app/output_paths.h"
 #include "app/whole_number.h"
+#include "platform/pdf_writer.h"
 #include "protect/encryption.h"
+#include "watermark/font_lookup.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
 
@@ -58,14 +60,19 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
         return refuse("This PDF has no pages.");
     progress.stop_if_asked();
     const PageRange range = range_in_document(*start, *end, page_count);
-    stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+    try {
+        stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+    } catch (const UndrawableText& error) {
+        return refuse(description(error));
+    }
 
     const QString output =
         folder + QDir::separator() + app::path_stem(source) + "-" + safe_mark(text) + ".pdf";
     const QString waterpass = trim_unicode_space(inputs.password);
     try {
         if (waterpass.isEmpty())
-            protect::write_unprotected(*document, output, progress);
+            platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
+                                 progress);
         else
             protect::write_protected(*document, output, waterpass, progress);
     } catch (const std::exception& error) {

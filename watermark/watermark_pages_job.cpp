@@ -4,6 +4,7 @@
 #include "app/whole_number.h"
 #include "platform/pdf_writer.h"
 #include "protect/encryption.h"
+#include "watermark/font_lookup.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
 
@@ -58,14 +59,20 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         progress.stop_if_asked();
         const PageRange range = range_in_document(*start, *end, page_count);
-        stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+        try {
+            stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
+        } catch (const UndrawableText& error) {
+            outcome.error(title, description(error));
+            return;
+        }
 
         const QString output =
             inputs.output.isEmpty()
                 ? folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf"
                 : inputs.output;
         try {
-            platform::pdf::write(*document, output, {}, progress);
+            platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
+                                 progress);
         } catch (const std::exception& error) {
             outcome.error(title, "Could not write output:\n" + description(error));
             return;

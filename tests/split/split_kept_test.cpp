@@ -91,3 +91,18 @@ TEST(SplitOfALoopingOutline, CarriesEachBookmarkOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SplitOfARestrictedSource, KeepsItsRestrictionsInEveryPart) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("owned.pdf");
+    fixtures::write_file(path, fixtures::restricted_pdf(fixtures::labelled_pdf(4)));
+    auto source = split::Source::open(path);
+    split::split_by_count(source, 2, [](std::int64_t) {});
+    for (int number : {1, 2})
+        EXPECT_EQ(fixtures::protection_of(split::part_path(path, number)),
+                  (fixtures::Protection{.encrypted = true, .printing = false, .changes = false}));
+}
+
+} // namespace

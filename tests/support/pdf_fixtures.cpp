@@ -157,6 +157,22 @@ std::string encrypted_pdf(const std::string& source, const std::string& user_pas
     });
 }
 
+std::string restricted_pdf(const std::string& source) {
+    QPDF pdf;
+    pdf.processMemoryFile("fixture", source.data(), source.size());
+    return write_to_memory(pdf, [&](QPDFWriter& writer) {
+        writer.setStaticID(false);
+        writer.setR6EncryptionParameters("", "owner-secret", true, true, true, false, false, false,
+                                         qpdf_r3p_none, true);
+    });
+}
+
+Protection protection_of(const QString& path) {
+    QPDF pdf;
+    pdf.processFile(path.toLocal8Bit().constData());
+    return {pdf.isEncrypted(), pdf.allowPrintLowRes(), pdf.allowModifyOther()};
+}
+
 std::vector<int> shown_page_numbers(const QString& path, const std::string& password) {
     QPDF pdf;
     pdf.processFile(path.toLocal8Bit().constData(), password.c_str());

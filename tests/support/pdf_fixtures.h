@@ -34,6 +34,19 @@ inline std::string labelled_pdf(int pages) {
 std::string encrypted_pdf(const std::string& pdf, const std::string& user_password,
                           const std::string& owner_password = "owner-secret");
 
+// `pdf` protected by an owner password alone: it opens without a password, but printing and
+// changes are not allowed.
+std::string restricted_pdf(const std::string& pdf);
+
+// Whether the file at `path` is encrypted and allows printing and changes.
+struct Protection {
+    bool encrypted = false;
+    bool printing = false;
+    bool changes = false;
+    bool operator==(const Protection&) const = default;
+};
+Protection protection_of(const QString& path);
+
 // The N of each page's "Page N" label, in page order (0 for a page without one).
 std::vector<int> shown_page_numbers(const QString& path, const std::string& password = "");
 

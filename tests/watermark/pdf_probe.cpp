@@ -140,7 +140,8 @@ QImage render_page(const QString& path, int page, int dpi, const QString& passwo
     const QString number = QString::number(page);
     const QString root = folder.filePath("page");
     run("pdftoppm",
-        {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", path, root},
+        {"-png", "-cropbox", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile",
+         path, root},
         password);
     return QImage(root + ".png");
 }

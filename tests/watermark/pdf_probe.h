@@ -13,7 +13,8 @@ class QPDFPageObjectHelper;
 // and qpdf for the structure.
 namespace probe {
 
-// Page `page` (from 1) rendered by pdftoppm at `dpi`; a null image when it fails.
+// Page `page` (from 1) rendered by pdftoppm at `dpi` as a viewer shows it (crop box, turn);
+// a null image when it fails.
 QImage render_page(const QString& path, int page, int dpi = 36, const QString& password = {});
 
 // The text pdftotext extracts from page `page` in content order, without white space (it

@@ -178,17 +178,13 @@ TEST_F(StampPage, StampsPagesThatInheritTheirBoxAndResourcesOrHaveNoContent) {
     EXPECT_TRUE(probe::page_letters(path, 1).contains("Page1"));
 }
 
-TEST_F(StampPage, TurnsWithAPageThatHasARotation) {
+TEST_F(StampPage, StandsUprightOnAPageThatHasARotation) {
     const auto rotated = edited_pdf(a4_pdf(1), [](QPDF&, Pages& pages) {
         pages[0].getObjectHandle().replaceKey("/Rotate", QPDFObjectHandle::newInteger(90));
     });
-    const QString path = stamped(rotated, "SAMPLE");
-    // Displayed turned clockwise, the page is 842 wide; the stamp turns with it.
-    const Point unturned = expected_ink_centre(595, 842, "SAMPLE");
-    const auto ink = probe::red_ink(probe::render_page(path, 1));
-    ASSERT_GT(ink.pixels, 500);
-    EXPECT_NEAR(ink.x, unturned.y, 12);
-    EXPECT_NEAR(ink.y, 595 - unturned.x, 12);
+    // Displayed turned clockwise, the page is 842 wide and 595 high; the stamp is laid out
+    // on the page as shown.
+    expect_ink_centred(stamped(rotated, "SAMPLE"), 1, expected_ink_centre(842, 595, "SAMPLE"));
 }
 
 struct Script {
@@ -219,5 +215,74 @@ INSTANTIATE_TEST_SUITE_P(Texts, StampOtherScripts,
                          [](const testing::TestParamInfo<Script>& info) {
                              return info.param.name;
                          });
+
+} // namespace
+
+namespace {
+
+// A page turned or cropped, and the size a viewer shows it in.
+struct ShownPageCase {
+    const char* name;
+    int rotate;
+    std::vector<double> crop_box; // empty: none
+    double shown_width, shown_height;
+};
+
+void PrintTo(const ShownPageCase& example, std::ostream* out) {
+    *out << example.name;
+}
+
+// The pixels of a rendering that show the red stamp.
+std::vector<bool> red_mask(const QImage& page) {
+    std::vector<bool> mask;
+    for (int row = 0; row < page.height(); ++row)
+        for (int column = 0; column < page.width(); ++column)
+            mask.push_back(qRed(page.pixel(column, row)) >= qGreen(page.pixel(column, row)) + 20);
+    return mask;
+}
+
+class StampOnShownPage : public StampPage, public testing::WithParamInterface<ShownPageCase> {};
+
+TEST_P(StampOnShownPage, LooksAsOnAnUprightPageOfTheShownSize) {
+    const auto& example = GetParam();
+    const auto turned = edited_pdf(a4_pdf(1), [&](QPDF&, Pages& pages) {
+        auto page = pages[0].getObjectHandle();
+        page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(example.rotate));
+        if (!example.crop_box.empty())
+            page.replaceKey("/CropBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                            example.crop_box[0], example.crop_box[1],
+                                            example.crop_box[2], example.crop_box[3])));
+    });
+    const QImage shown = probe::render_page(stamped(turned, "SAMPLE"), 1);
+    const QImage upright = probe::render_page(
+        stamped(fixtures::labelled_pdf(
+                    {.pages = 1, .width = example.shown_width, .height = example.shown_height}),
+                "SAMPLE"),
+        1);
+    ASSERT_EQ(shown.size(), upright.size());
+    const auto expected = red_mask(upright);
+    const auto found = red_mask(shown);
+    int ink = 0;
+    int differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ink += expected[i] ? 1 : 0;
+        differing += expected[i] != found[i] ? 1 : 0;
+    }
+    ASSERT_GT(ink, 500);
+    // The pages' own labels lie elsewhere under the stamp; an upside-down or mirrored stamp
+    // differs in most of its pixels.
+    EXPECT_LT(differing, ink / 10) << differing << " of " << ink << " pixels differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StampOnShownPage,
+    testing::Values(ShownPageCase{"TurnedClockwise", 90, {}, 842, 595},
+                    ShownPageCase{"UpsideDown", 180, {}, 595, 842},
+                    ShownPageCase{"TurnedAnticlockwise", 270, {}, 842, 595},
+                    ShownPageCase{"TurnedByMinusAQuarter", -90, {}, 842, 595},
+                    ShownPageCase{"Cropped", 0, {100, 150, 400, 650}, 300, 500},
+                    ShownPageCase{"CroppedAndTurned", 90, {100, 150, 400, 650}, 500, 300},
+                    ShownPageCase{"CropBeyondTheMediaBox", 0, {-50, -50, 300, 900}, 300, 842}),
+    [](const testing::TestParamInfo<ShownPageCase>& info) { return info.param.name; });
 
 } // namespace

@@ -155,6 +155,20 @@ TEST_F(WatermarkMultiple, WithoutAPasswordWritesUnprotectedCopies) {
     EXPECT_TRUE(probe::page_letters(output("report-A_B.pdf"), 1).contains("A/B"));
 }
 
+TEST_F(WatermarkMultiple, RefusesATextNoInstalledFontCanDrawAndWritesTheOthers) {
+    const QString path = source("report.pdf", fixtures::labelled_pdf(2));
+    // U+0378 is no character of Unicode, so no font has a glyph for it.
+    add_texts({"SAMPLE", QString::fromUtf8("\u0378"), "DRAFT"});
+    fill(path, "1", "2");
+    watermarkmultiplePages();
+    EXPECT_EQ(box_messages(), (QStringList{QString::fromUtf8("No installed font can draw these "
+                                                             "characters of the watermark text: "
+                                                             "\u0378 (U+0378)"),
+                                           "Complete!"}));
+    EXPECT_EQ(marks(), (QStringList{"green", "red", "green"}));
+    EXPECT_EQ(outputs(), (QStringList{"report-DRAFT.pdf", "report-SAMPLE.pdf"}));
+}
+
 TEST_F(WatermarkMultiple, RefusesEveryTextWithoutASourceThenCompletes) {
     add_texts({"one", "two", "three"});
     water_start_mpage->setText("1");

@@ -160,6 +160,30 @@ TEST_F(WatermarkPages, BringsTheTypedRangeIntoTheDocument) {
     }
 }
 
+TEST_F(WatermarkPages, ARestrictedSourceKeepsItsRestrictions) {
+    fill(source("owned.pdf", fixtures::restricted_pdf(fixtures::labelled_pdf(2))), "SAMPLE", "1",
+         "2");
+    watermarkPages();
+    EXPECT_EQ(fixtures::protection_of(output("owned_watermark.pdf")),
+              (fixtures::Protection{.encrypted = true, .printing = false, .changes = false}));
+    EXPECT_EQ(probe::stamps_per_page(output("owned_watermark.pdf")), (std::vector<int>{1, 1}));
+}
+
+TEST_F(WatermarkPages, RefusesATextNoInstalledFontCanDrawNamingItsCharacters) {
+    // U+0378 is no character of Unicode, so no font has a glyph for it.
+    fill(source("ten.pdf", fixtures::labelled_pdf(2)), QString::fromUtf8("DRAFT \u0411\u0378"), "1",
+         "2");
+    watermarkPages();
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].kind, BoxKind::error);
+    EXPECT_EQ(script.boxes[0].title, "Watermark Pages");
+    EXPECT_EQ(script.boxes[0].message,
+              QString::fromUtf8("No installed font can draw these characters of the watermark "
+                                "text: \u0378 (U+0378)"));
+    EXPECT_TRUE(outputs().isEmpty());
+    EXPECT_FALSE(wrepfilename->text().isEmpty());
+}
+
 TEST_F(WatermarkPages, RefusesBadInputWithItsBoxAndKeepsTheEntries) {
     const QString ten = source("ten.pdf", fixtures::labelled_pdf(10));
     const QString damaged = source("damaged.pdf", "%PDF-1.7\nnothing else");
