@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// Every threshold of the table finder in one place. Sizes "of the font size" scale with the
-// text; the others are points on the page unless said otherwise.
+// Every threshold of the table finder in one place, handed to each pass. Sizes "of the font
+// size" scale with the text; the others are points on the page unless said otherwise.
 namespace tables::engine {
 
 struct Settings {
@@ -59,7 +59,5 @@ struct Settings {
     double continuation_gap = 0.9; // of the font size, between a row and its next line
     double rule_span = 0.7;        // share of a table's width a row rule spans
 };
-
-inline constexpr Settings settings{};
 
 } // namespace tables::engine

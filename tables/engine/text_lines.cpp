@@ -15,7 +15,7 @@ double baseline(const Glyph& glyph) {
     return glyph.bottom - 0.2 * glyph.font_size;
 }
 
-void add_glyph(TextLine& line, const Glyph& glyph) {
+void add_glyph(TextLine& line, const Glyph& glyph, const Settings& settings) {
     if (!line.words.empty()) {
         Word& word = line.words.back();
         const double gap = glyph.x0 - word.x1;
@@ -36,22 +36,22 @@ void add_glyph(TextLine& line, const Glyph& glyph) {
 }
 
 // The same glyph drawn again a little aside to look bold; a doubled letter sits a width on.
-bool is_overprint(const Glyph& a, const Glyph& b) {
+bool is_overprint(const Glyph& a, const Glyph& b, const Settings& settings) {
     const double width = std::min(a.x1 - a.x0, b.x1 - b.x0);
     return a.text == b.text && std::abs(a.x0 - b.x0) <= settings.overprint_across * width &&
            std::abs(a.top - b.top) < settings.overprint_down * a.font_size;
 }
 
-TextLine make_line(std::vector<const Glyph*> glyphs) {
+TextLine make_line(std::vector<const Glyph*> glyphs, const Settings& settings) {
     std::sort(glyphs.begin(), glyphs.end(),
               [](const Glyph* a, const Glyph* b) { return a->x0 < b->x0; });
     TextLine line{};
     std::vector<double> sizes;
     const Glyph* previous = nullptr;
     for (const Glyph* glyph : glyphs) {
-        if (previous && is_overprint(*previous, *glyph))
+        if (previous && is_overprint(*previous, *glyph, settings))
             continue;
-        add_glyph(line, *glyph);
+        add_glyph(line, *glyph, settings);
         sizes.push_back(glyph->font_size);
         previous = glyph;
     }
@@ -71,7 +71,8 @@ TextLine make_line(std::vector<const Glyph*> glyphs) {
 
 } // namespace
 
-std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
+std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs,
+                                 const Settings& settings) {
     std::vector<const Glyph*> sorted = glyphs;
     std::sort(sorted.begin(), sorted.end(),
               [](const Glyph* a, const Glyph* b) { return baseline(*a) < baseline(*b); });
@@ -82,7 +83,7 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
         // Measured against the larger size, a superscript stays on its line.
         if (!current.empty() && baseline(*glyph) - current_baseline >
                                     settings.same_line * std::max(glyph->font_size, current_size)) {
-            lines.push_back(make_line(std::move(current)));
+            lines.push_back(make_line(std::move(current), settings));
             current.clear();
         }
         if (current.empty()) {
@@ -93,7 +94,7 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs) {
         current.push_back(glyph);
     }
     if (!current.empty())
-        lines.push_back(make_line(std::move(current)));
+        lines.push_back(make_line(std::move(current), settings));
     return lines;
 }
 
@@ -104,7 +105,7 @@ int main_rotation(const std::vector<const Glyph*>& glyphs) {
     return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
-std::string cell_text(const std::vector<const Glyph*>& glyphs) {
+std::string cell_text(const std::vector<const Glyph*>& glyphs, const Settings& settings) {
     const int rotation = main_rotation(glyphs);
     std::vector<Glyph> turned;
     turned.reserve(glyphs.size());
@@ -114,7 +115,7 @@ std::string cell_text(const std::vector<const Glyph*>& glyphs) {
     for (const Glyph& glyph : turned)
         pointers.push_back(&glyph);
     std::string text;
-    for (const TextLine& line : text_lines(pointers)) {
+    for (const TextLine& line : text_lines(pointers, settings)) {
         std::string drawn;
         for (const Word& word : line.words) {
             if (!drawn.empty())
