@@ -41,18 +41,17 @@ TEST_P(RowContinuation, JoinsOnlyLinesThatCarryOnTheRowAbove) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, RowContinuation,
     testing::Values(
-        ContinuationCase{"WrappedDescription", {"Bolt", "zinc plated", "12"}, {"", "and oiled", ""},
-                         2, true},
-        ContinuationCase{"FarBelow", {"Bolt", "zinc plated", "12"}, {"", "and oiled", ""}, 12,
-                         false},
-        ContinuationCase{"AmountUnderAnEmptyLabel", {"Bolt", "zinc", "12"}, {"", "nut", "7"}, 2,
-                         false},
-        ContinuationCase{"TextWhereTheRowHadNone", {"Bolt", "", "12"}, {"", "plated", ""}, 2,
-                         false},
-        ContinuationCase{"LowerCaseLabelAlone", {"Cost of", "12", "3"}, {"sales", "", ""}, 2,
-                         true},
-        ContinuationCase{"UpperCaseLabelAlone", {"Cost of", "12", "3"}, {"Sales", "", ""}, 2,
-                         false}),
+        ContinuationCase{
+            "WrappedDescription", {"Bolt", "zinc plated", "12"}, {"", "and oiled", ""}, 2, true},
+        ContinuationCase{
+            "FarBelow", {"Bolt", "zinc plated", "12"}, {"", "and oiled", ""}, 12, false},
+        ContinuationCase{
+            "AmountUnderAnEmptyLabel", {"Bolt", "zinc", "12"}, {"", "nut", "7"}, 2, false},
+        ContinuationCase{
+            "TextWhereTheRowHadNone", {"Bolt", "", "12"}, {"", "plated", ""}, 2, false},
+        ContinuationCase{"LowerCaseLabelAlone", {"Cost of", "12", "3"}, {"sales", "", ""}, 2, true},
+        ContinuationCase{
+            "UpperCaseLabelAlone", {"Cost of", "12", "3"}, {"Sales", "", ""}, 2, false}),
     [](const testing::TestParamInfo<ContinuationCase>& info) { return info.param.name; });
 
 // Cell texts that mark a list rather than a table's first column.
@@ -87,11 +86,11 @@ TEST_P(RulingMerge, SnapsAndJoinsPieces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, RulingMerge,
-    testing::Values(RulingCase{"DashesJoin", {{0, 50, 10, 50}, {12, 50, 20, 50}}, {{0, 20}}},
-                    RulingCase{"WideGapParts", {{0, 50, 10, 50}, {14, 50, 20, 50}}, {{0, 10}, {14, 20}}},
-                    RulingCase{"NearlyOneLineSnaps", {{0, 50, 10, 50}, {5, 51.5, 20, 51.5}},
-                               {{0, 20}}},
-                    RulingCase{"DotIsNoRule", {{0, 50, 1, 50}}, {}}),
+    testing::Values(
+        RulingCase{"DashesJoin", {{0, 50, 10, 50}, {12, 50, 20, 50}}, {{0, 20}}},
+        RulingCase{"WideGapParts", {{0, 50, 10, 50}, {14, 50, 20, 50}}, {{0, 10}, {14, 20}}},
+        RulingCase{"NearlyOneLineSnaps", {{0, 50, 10, 50}, {5, 51.5, 20, 51.5}}, {{0, 20}}},
+        RulingCase{"DotIsNoRule", {{0, 50, 1, 50}}, {}}),
     [](const testing::TestParamInfo<RulingCase>& info) { return info.param.name; });
 
 // Whether a horizontal rule from 100 to 200 at y 50 and a vertical one at x from 40 to 60
