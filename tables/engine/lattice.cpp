@@ -4,12 +4,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <set>
 
 namespace tables::engine {
 
 namespace lattice {
+
+namespace {
+
+// A figure: mostly digits ("1,204", "102.6"; "FY2013" is not).
+bool amount(const std::string& text) {
+    const auto digits = std::count_if(text.begin(), text.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
+    return 2 * static_cast<std::size_t>(digits) > text.size();
+}
+
+} // namespace
 
 bool Passes::crosses(const Rule& horizontal, const Rule& vertical) const {
     return vertical.at >= horizontal.from - settings.crossing_slack &&
@@ -161,17 +173,28 @@ std::vector<double> Passes::unruled_row_starts(const Grid& grid, std::size_t r,
     const std::vector<std::size_t> cell = cell_of_column(grid, r);
     std::vector<double> starts;
     std::size_t row_lines = 0;
+    std::set<std::set<std::size_t>> line_cells;
+    bool amounts_on_every_line = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::set<std::size_t> cells;
         for (const Word& word : lines[i].words)
             cells.insert(cell[position_of(grid.xs, (word.x0 + word.x1) / 2)]);
+        line_cells.insert(cells);
+        amounts_on_every_line = amounts_on_every_line &&
+                                std::any_of(lines[i].words.begin(), lines[i].words.end(),
+                                            [](const Word& word) { return amount(word.text); });
         if (cells.size() < 2 || *cells.begin() != 0)
             continue;
         ++row_lines;
         if (i > 0)
             starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
     }
-    if (row_lines < settings.unruled_lines)
+    // Below the header, a box whose lines each fill the same cells and each hold an amount
+    // holds rows that line up (a rule around every two rows); wrapped text leaves some cells a
+    // line short, or holds words only.
+    const bool lined_up = r > 0 && row_lines >= 2 && row_lines == lines.size() &&
+                          line_cells.size() == 1 && amounts_on_every_line;
+    if (row_lines < settings.unruled_lines && !lined_up)
         return {};
     return starts;
 }

@@ -264,6 +264,28 @@ TableScene shaded_stripes() {
     return scene;
 }
 
+// A rule around every two rows: each ruled box holds two rows whose lines line up across
+// its cells. Words wrapped in every cell of a box are one row.
+TableScene rows_boxed_in_pairs() {
+    TableScene scene{"rows boxed in pairs", PageDrawing(), {}};
+    furniture(scene.page, "Branches");
+    draw_grid(scene.page, {72,
+                           100,
+                           {110, 80, 60},
+                           28,
+                           Cells{{c("Branch"), c("Sales"), c("Staff")},
+                                 {c("North\nSouth"), c("1,204\n877"), c("12\n8")},
+                                 {c("East\nWest"), c("2,310\n95"), c("15\n4")},
+                                 {c("Head office\nteams"), c("not\nshared"), c("see\nnotes")}}});
+    scene.tables.push_back({{c("Branch"), c("Sales"), c("Staff")},
+                            {c("North"), c("1,204"), c("12")},
+                            {c("South"), c("877"), c("8")},
+                            {c("East"), c("2,310"), c("15")},
+                            {c("West"), c("95"), c("4")},
+                            {c("Head office\nteams"), c("not\nshared"), c("see\nnotes")}});
+    return scene;
+}
+
 TableScene paragraph_between() {
     TableScene scene{"paragraph between tables", PageDrawing(), {}};
     furniture(scene.page, "Two lists");
@@ -501,7 +523,7 @@ std::vector<TableScene> table_scenes() {
             grouped_rows(),     shaded_stripes(),  paragraph_between(),  two_text_columns(),
             bullet_list(),      footnote_marks(),  bill_of_quantities(), justified_text(),
             wrapped_labels(),   spanning_header(), side_by_side(),       titled_table(),
-            bold_title(),       text_only()};
+            bold_title(),       text_only(),       rows_boxed_in_pairs()};
 }
 
 PageDrawing benchmark_page(int number) {
