@@ -10,6 +10,7 @@ struct Settings {
     // Text lines and words.
     double same_line = 0.4;   // of the font size, between baselines of one line
     double word_break = 0.12; // of the font size, between glyphs of one word
+    double script_size = 0.8; // of the text's size: smaller glyphs beside it are its scripts
     // Fake bold: the same glyph drawn again this close (share of the glyph's own width across,
     // of the font size down) is one glyph. A doubled narrow letter ("ll") sits a whole width on.
     double overprint_across = 0.4;

@@ -69,6 +69,27 @@ TextLine make_line(std::vector<const Glyph*> glyphs, const Settings& settings) {
     return line;
 }
 
+// Glyphs set smaller than `base` and overlapping it from above or below: raised exponents and
+// marks, lowered indices, set further off than one line's baselines may differ.
+bool is_script_of(const std::vector<const Glyph*>& small, const std::vector<const Glyph*>& base,
+                  const Settings& settings) {
+    double small_size = 0, base_size = 0;
+    double small_top = small.front()->top, small_bottom = small.front()->bottom;
+    double base_top = base.front()->top, base_bottom = base.front()->bottom;
+    for (const Glyph* glyph : small) {
+        small_size = std::max(small_size, glyph->font_size);
+        small_top = std::min(small_top, glyph->top);
+        small_bottom = std::max(small_bottom, glyph->bottom);
+    }
+    for (const Glyph* glyph : base) {
+        base_size = std::max(base_size, glyph->font_size);
+        base_top = std::min(base_top, glyph->top);
+        base_bottom = std::max(base_bottom, glyph->bottom);
+    }
+    return small_size <= settings.script_size * base_size && small_top < base_bottom &&
+           base_top < small_bottom;
+}
+
 } // namespace
 
 std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs,
@@ -76,25 +97,30 @@ std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs,
     std::vector<const Glyph*> sorted = glyphs;
     std::sort(sorted.begin(), sorted.end(),
               [](const Glyph* a, const Glyph* b) { return baseline(*a) < baseline(*b); });
-    std::vector<TextLine> lines;
-    std::vector<const Glyph*> current;
+    std::vector<std::vector<const Glyph*>> groups;
     double current_baseline = 0, current_size = 0;
     for (const Glyph* glyph : sorted) {
         // Measured against the larger size, a superscript stays on its line.
-        if (!current.empty() && baseline(*glyph) - current_baseline >
-                                    settings.same_line * std::max(glyph->font_size, current_size)) {
-            lines.push_back(make_line(std::move(current), settings));
-            current.clear();
-        }
-        if (current.empty()) {
+        if (groups.empty() || baseline(*glyph) - current_baseline >
+                                  settings.same_line * std::max(glyph->font_size, current_size)) {
+            groups.emplace_back();
             current_baseline = baseline(*glyph);
             current_size = 0;
         }
         current_size = std::max(current_size, glyph->font_size);
-        current.push_back(glyph);
+        groups.back().push_back(glyph);
     }
-    if (!current.empty())
-        lines.push_back(make_line(std::move(current), settings));
+    std::vector<std::vector<const Glyph*>> joined;
+    for (std::vector<const Glyph*>& group : groups) {
+        if (!joined.empty() && (is_script_of(group, joined.back(), settings) ||
+                                is_script_of(joined.back(), group, settings)))
+            joined.back().insert(joined.back().end(), group.begin(), group.end());
+        else
+            joined.push_back(std::move(group));
+    }
+    std::vector<TextLine> lines;
+    for (std::vector<const Glyph*>& group : joined)
+        lines.push_back(make_line(std::move(group), settings));
     return lines;
 }
 

@@ -123,4 +123,48 @@ TEST(LatticePasses, BorderNeedsMostOfTheSide) {
     EXPECT_EQ(passes.coverage(rules, 65, 0, 100), 0);
 }
 
+// A line of 7-point text with raised and lowered small glyphs after its words, and the line
+// below it: the small glyphs stay in their base word.
+struct ScriptCase {
+    const char* name;
+    double raise; // points the small glyph's baseline stands above the line's (below: negative)
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScriptGlyphs : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptGlyphs, StayInTheirBaseWord) {
+    const ScriptCase& c = GetParam();
+    using platform::page_content::Glyph;
+    // Baselines at 100 and 109; glyphs 0.6 of their size wide, 0.8 above and 0.2 below it.
+    auto glyph = [](const std::string& text, double x, double baseline, double size) {
+        return Glyph{text, x, baseline - 0.8 * size, x + 0.6 * size, baseline + 0.2 * size,
+                     size, 0};
+    };
+    const std::vector<Glyph> glyphs{glyph("R", 50, 100, 7), glyph("2", 54.2, 100 - c.raise, 5),
+                                    glyph("x", 80, 100, 7), glyph("k", 50, 109, 7),
+                                    glyph("1", 54.2, 109 - c.raise, 5)};
+    std::vector<const Glyph*> pointers;
+    for (const Glyph& g : glyphs)
+        pointers.push_back(&g);
+    std::vector<std::vector<std::string>> words;
+    for (const auto& line : tables::engine::text_lines(pointers, settings)) {
+        words.emplace_back();
+        for (const auto& word : line.words)
+            words.back().push_back(word.text);
+    }
+    const std::vector<std::vector<std::string>> expected{{"R2", "x"}, {"k1"}};
+    EXPECT_EQ(words, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shifts, ScriptGlyphs,
+                         testing::Values(ScriptCase{"Raised", 3.2}, ScriptCase{"Lowered", -2},
+                                         ScriptCase{"OnTheBaseline", 0}),
+                         [](const testing::TestParamInfo<ScriptCase>& info) {
+                             return info.param.name;
+                         });
+
 } // namespace
