@@ -42,6 +42,7 @@ struct Settings {
     double justified_spread = 1.3; // widest to narrowest blank of a justified line
     double monospaced_gap = 1.2;   // of a character's width: more than one blank
     double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
+    double bullet_gap = 2.0;       // of the font size: white after a bullet within its item
 
     // Unruled tables: which lines form a table.
     double row_gap = 2.0;                // of the font size: more white between lines ends a table

@@ -54,6 +54,11 @@ bool Passes::is_justified(const TextLine& line) const {
            widest < settings.justified_spread * narrowest;
 }
 
+bool Passes::is_bullet_mark(const std::string& text) const {
+    static const std::set<std::string> marks{"•", "▪", "■", "◦", "●", "○", "►", "‣"};
+    return marks.count(text) > 0;
+}
+
 std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
     const double limit = is_justified(line)
                              ? unbounded
@@ -62,7 +67,10 @@ std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
                                         settings.monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
     for (const Word& word : line.words) {
-        if (!chunks.empty() && word.x0 - chunks.back().x1 <= limit) {
+        const bool after_bullet = !chunks.empty() && chunks.back().words == 1 &&
+                                  is_bullet_mark(chunks.back().text) &&
+                                  word.x0 - chunks.back().x1 <= settings.bullet_gap * line.size;
+        if (!chunks.empty() && (word.x0 - chunks.back().x1 <= limit || after_bullet)) {
             Chunk& chunk = chunks.back();
             chunk.text += " " + word.text;
             chunk.x1 = std::max(chunk.x1, word.x1);

@@ -66,6 +66,8 @@ struct Passes {
     double character_width(const TextLine& line) const;
     // A justified line of running text: every blank stretched alike, none of them wide.
     bool is_justified(const TextLine& line) const;
+    // A list's bullet mark: the item after it, however wide the white between, is its cell.
+    bool is_bullet_mark(const std::string& text) const;
     std::vector<Chunk> chunks_of(const TextLine& line, double space) const;
     std::vector<Chunk> chunks_within(const Line& line, const Region& region) const;
     double size_of(const Region& region) const;
