@@ -1,10 +1,11 @@
 #include "tables/table_workbook.h"
 
 #include "platform/atomic_save.h"
-#include "tables/engine/number_form.h"
+#include "tables/engine/bidi.h"
 
 #include <QFile>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -20,18 +21,31 @@ void check(lxw_error error, const std::string& doing) {
         throw std::runtime_error(doing + ": " + lxw_strerror(error));
 }
 
-// The formats a sheet uses, owned by the workbook.
+// The formats the sheets use, owned by the workbook; one per number format, made when first
+// needed.
 struct Formats {
+    explicit Formats(lxw_workbook* book)
+        : workbook(book), bold(workbook_add_format(book)), wrapped(workbook_add_format(book)) {
+        format_set_bold(bold);
+        format_set_text_wrap(wrapped);
+    }
+
+    lxw_format* number(const std::string& code) {
+        if (code.empty())
+            return nullptr;
+        auto [known, added] = numbers.try_emplace(code, nullptr);
+        if (added) {
+            known->second = workbook_add_format(workbook);
+            format_set_num_format(known->second, code.c_str());
+        }
+        return known->second;
+    }
+
+    lxw_workbook* workbook;
     lxw_format* bold;
     lxw_format* wrapped;
+    std::map<std::string, lxw_format*> numbers;
 };
-
-Formats add_formats(lxw_workbook* workbook) {
-    Formats formats{workbook_add_format(workbook), workbook_add_format(workbook)};
-    format_set_bold(formats.bold);
-    format_set_text_wrap(formats.wrapped);
-    return formats;
-}
 
 // The characters of the longest line of a UTF-8 text.
 std::size_t longest_line(const std::string& text) {
@@ -60,7 +74,19 @@ void fit_columns(lxw_worksheet* sheet, const engine::Table& table, std::size_t c
     }
 }
 
-void write_sheet(lxw_worksheet* sheet, const engine::Table& table, const Formats& formats) {
+// Whether the table's text is mostly in a right-to-left script.
+bool right_to_left(const engine::Table& table) {
+    std::string text;
+    for (const engine::Row& row : table) {
+        for (const engine::Cell& cell : row)
+            text += cell.value_or("") + " ";
+    }
+    return engine::mostly_right_to_left(text);
+}
+
+void write_sheet(lxw_worksheet* sheet, const engine::Table& table, Formats& formats) {
+    if (right_to_left(table))
+        worksheet_right_to_left(sheet);
     std::size_t columns = 0;
     for (const engine::Row& row : table)
         columns = std::max(columns, row.size());
@@ -78,7 +104,8 @@ void write_sheet(lxw_worksheet* sheet, const engine::Table& table, const Formats
             const auto column = static_cast<lxw_col_t>(c);
             const auto number = as_number(*cell);
             lxw_format* format = cell->find('\n') == std::string::npos ? nullptr : formats.wrapped;
-            check(number ? worksheet_write_number(sheet, row, column, *number, nullptr)
+            check(number ? worksheet_write_number(sheet, row, column, number->value,
+                                                  formats.number(number->format))
                          : worksheet_write_string(sheet, row, column, cell->c_str(), format),
                   "cannot write a cell");
         }
@@ -87,19 +114,11 @@ void write_sheet(lxw_worksheet* sheet, const engine::Table& table, const Formats
 
 } // namespace
 
-std::optional<double> as_number(const std::string& text) {
-    if (!engine::has_number_form(text))
+std::optional<engine::NumberForm> as_number(const std::string& text) {
+    auto number = engine::number_form(text);
+    if (number && number->digits > exact_digits)
         return std::nullopt;
-    std::string digits;
-    for (char c : text) {
-        if (c != ',')
-            digits += c;
-    }
-    const auto significant = static_cast<std::size_t>(
-        std::count_if(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
-    if (significant > exact_digits)
-        return std::nullopt;
-    return std::stod(digits);
+    return number;
 }
 
 void write_table_workbook(const QString& path, const std::vector<engine::Table>& tables) {
@@ -108,7 +127,7 @@ void write_table_workbook(const QString& path, const std::vector<engine::Table>&
         if (!workbook)
             throw std::runtime_error("cannot create the workbook " + path.toStdString());
         try {
-            const Formats formats = add_formats(workbook);
+            Formats formats(workbook);
             for (std::size_t t = 0; t < tables.size(); ++t) {
                 const std::string name = "Table " + std::to_string(t + 1);
                 lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.c_str());

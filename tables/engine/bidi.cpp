@@ -48,24 +48,43 @@ void reverse_runs(std::vector<Letter>& letters) {
     }
 }
 
-} // namespace
-
-std::string logical_order(const std::string& visual) {
-    std::vector<FriBidiChar> text(visual.size());
+std::vector<FriBidiChar> code_points(const std::string& utf8) {
+    std::vector<FriBidiChar> text(utf8.size());
     text.resize(static_cast<std::size_t>(
-        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, visual.data(),
-                                   static_cast<FriBidiStrIndex>(visual.size()), text.data())));
+        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, utf8.data(),
+                                   static_cast<FriBidiStrIndex>(utf8.size()), text.data())));
+    return text;
+}
+
+struct LetterCount {
     std::size_t right_to_left = 0, left_to_right = 0;
+};
+
+LetterCount letters_by_direction(const std::vector<FriBidiChar>& text) {
+    LetterCount count;
     for (FriBidiChar c : text) {
         const FriBidiCharType type = fribidi_get_bidi_type(c);
-        right_to_left += FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type);
-        left_to_right += FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type);
+        count.right_to_left += FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type);
+        count.left_to_right += FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type);
     }
-    if (right_to_left == 0)
+    return count;
+}
+
+} // namespace
+
+bool mostly_right_to_left(const std::string& text) {
+    const LetterCount count = letters_by_direction(code_points(text));
+    return count.right_to_left > count.left_to_right;
+}
+
+std::string logical_order(const std::string& visual) {
+    const std::vector<FriBidiChar> text = code_points(visual);
+    const LetterCount count = letters_by_direction(text);
+    if (count.right_to_left == 0)
         return visual;
     // A line mostly in a right-to-left script reads from its right end; its levels are found
     // on the text in that order, which is nearly the order it was written in.
-    const bool from_right = right_to_left > left_to_right;
+    const bool from_right = count.right_to_left > count.left_to_right;
     std::vector<FriBidiChar> written = text;
     if (from_right)
         std::reverse(written.begin(), written.end());

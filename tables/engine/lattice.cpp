@@ -1,48 +1,36 @@
 #include "tables/engine/lattice.h"
-#include "tables/engine/settings.h"
-
-#include "tables/engine/text_lines.h"
+#include "tables/engine/lattice_passes.h"
 #include "tables/engine/turn.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <cctype>
 #include <map>
-#include <numeric>
 #include <set>
 
 namespace tables::engine {
 
+namespace lattice {
+
 namespace {
 
-// Beyond any position on a page, however large the page.
-constexpr double unbounded = std::numeric_limits<double>::infinity();
+// A figure: mostly digits ("1,204", "102.6"; "FY2013" is not).
+bool amount(const std::string& text) {
+    const auto digits = std::count_if(text.begin(), text.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
+    return 2 * static_cast<std::size_t>(digits) > text.size();
+}
 
-using platform::page_content::Glyph;
+} // namespace
 
-struct UnionFind {
-    std::vector<std::size_t> parent;
-    explicit UnionFind(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
-    std::size_t find(std::size_t i) {
-        while (parent[i] != i)
-            i = parent[i] = parent[parent[i]];
-        return i;
-    }
-    void unite(std::size_t a, std::size_t b) { parent[find(a)] = find(b); }
-};
-
-bool crosses(const Rule& horizontal, const Rule& vertical) {
+bool Passes::crosses(const Rule& horizontal, const Rule& vertical) const {
     return vertical.at >= horizontal.from - settings.crossing_slack &&
            vertical.at <= horizontal.to + settings.crossing_slack &&
            horizontal.at >= vertical.from - settings.crossing_slack &&
            horizontal.at <= vertical.to + settings.crossing_slack;
 }
 
-struct Component {
-    std::vector<Rule> horizontal, vertical;
-};
-
-std::vector<Component> connected_rules(const Rulings& rulings) {
+std::vector<Component> Passes::connected_rules(const Rulings& rulings) const {
     const auto& hs = rulings.horizontal;
     const auto& vs = rulings.vertical;
     if (hs.size() * vs.size() > settings.max_crossings)
@@ -67,7 +55,7 @@ std::vector<Component> connected_rules(const Rulings& rulings) {
     return out;
 }
 
-std::vector<double> distinct(std::vector<double> positions) {
+std::vector<double> Passes::distinct(std::vector<double> positions) const {
     std::sort(positions.begin(), positions.end());
     std::vector<double> out;
     for (double p : positions) {
@@ -77,8 +65,7 @@ std::vector<double> distinct(std::vector<double> positions) {
     return out;
 }
 
-// How much of [from, to] the rules at `at` cover.
-double coverage(const std::vector<Rule>& rules, double at, double from, double to) {
+double Passes::coverage(const std::vector<Rule>& rules, double at, double from, double to) const {
     double total = 0;
     for (const Rule& rule : rules) {
         if (std::abs(rule.at - at) <= settings.same_position)
@@ -87,21 +74,13 @@ double coverage(const std::vector<Rule>& rules, double at, double from, double t
     return total / std::max(to - from, 1e-6);
 }
 
-std::size_t position_of(const std::vector<double>& lines, double p) {
+std::size_t Passes::position_of(const std::vector<double>& lines, double p) const {
     const auto it = std::upper_bound(lines.begin(), lines.end(), p);
     const auto index = static_cast<std::size_t>(it - lines.begin());
     return std::clamp<std::size_t>(index, 1, lines.size() - 1) - 1;
 }
 
-struct Grid {
-    std::vector<double> xs, ys;
-    // border_right[r][c]: a rule between column c and c+1 in row r; border_below likewise.
-    std::vector<std::vector<bool>> border_right, border_below;
-    std::size_t rows() const { return ys.size() - 1; }
-    std::size_t columns() const { return xs.size() - 1; }
-};
-
-Grid make_grid(const Component& component) {
+Grid Passes::make_grid(const Component& component) const {
     Grid grid;
     std::vector<double> xs, ys;
     double left = unbounded, right = -unbounded, top = unbounded, bottom = -unbounded;
@@ -139,21 +118,20 @@ Grid make_grid(const Component& component) {
     return grid;
 }
 
-bool inside(const Glyph& glyph, const Grid& grid) {
+bool Passes::inside(const Glyph& glyph, const Grid& grid) const {
     const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
     return cx > grid.xs.front() && cx < grid.xs.back() && cy > grid.ys.front() &&
            cy < grid.ys.back();
 }
 
-// Words cut in two by a vertical border mean the rules are not this text's grid.
-bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+bool Passes::fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     std::vector<const Glyph*> upright;
     for (const Glyph* glyph : glyphs) {
         if (glyph->rotation == 0)
             upright.push_back(glyph);
     }
     std::size_t words = 0, cut = 0;
-    for (const TextLine& line : text_lines(upright)) {
+    for (const TextLine& line : text_lines(upright, settings)) {
         const std::size_t row = position_of(grid.ys, (line.top + line.bottom) / 2);
         for (const Word& word : line.words) {
             ++words;
@@ -169,20 +147,15 @@ bool fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
     return words > 0 && static_cast<double>(cut) <= settings.cut_words * static_cast<double>(words);
 }
 
-// The groups of grid columns that row `r` holds as cells (no rule between them: one cell).
-std::vector<std::size_t> cell_of_column(const Grid& grid, std::size_t r) {
+std::vector<std::size_t> Passes::cell_of_column(const Grid& grid, std::size_t r) const {
     std::vector<std::size_t> cell(grid.columns(), 0);
     for (std::size_t c = 1; c < grid.columns(); ++c)
         cell[c] = cell[c - 1] + (grid.border_right[r][c - 1] ? 1 : 0);
     return cell;
 }
 
-// Where the rows the rules leave out start inside row `r`: at lines with text in the row's
-// first cell and in another. Several such lines are rows whose cells line up; lines with
-// text in fewer cells carry on wrapped cells above them. A row with fewer such lines is one
-// row of wrapped cells.
-std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
-                                       const std::vector<const Glyph*>& glyphs) {
+std::vector<double> Passes::unruled_row_starts(const Grid& grid, std::size_t r,
+                                               const std::vector<const Glyph*>& glyphs) const {
     const bool whole_cells =
         (r == 0 || std::all_of(grid.border_below[r - 1].begin(), grid.border_below[r - 1].end(),
                                [](bool border) { return border; })) &&
@@ -196,28 +169,37 @@ std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
         if (glyph->rotation == 0 && position_of(grid.ys, (glyph->top + glyph->bottom) / 2) == r)
             band.push_back(glyph);
     }
-    const std::vector<TextLine> lines = text_lines(band);
+    const std::vector<TextLine> lines = text_lines(band, settings);
     const std::vector<std::size_t> cell = cell_of_column(grid, r);
     std::vector<double> starts;
     std::size_t row_lines = 0;
+    std::set<std::set<std::size_t>> line_cells;
+    bool amounts_on_every_line = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::set<std::size_t> cells;
         for (const Word& word : lines[i].words)
             cells.insert(cell[position_of(grid.xs, (word.x0 + word.x1) / 2)]);
+        line_cells.insert(cells);
+        amounts_on_every_line = amounts_on_every_line &&
+                                std::any_of(lines[i].words.begin(), lines[i].words.end(),
+                                            [](const Word& word) { return amount(word.text); });
         if (cells.size() < 2 || *cells.begin() != 0)
             continue;
         ++row_lines;
         if (i > 0)
             starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
     }
-    if (row_lines < settings.unruled_lines)
+    // Below the header, a box whose lines each fill the same cells and each hold an amount
+    // holds rows that line up (a rule around every two rows); wrapped text leaves some cells a
+    // line short, or holds words only.
+    const bool lined_up = r > 0 && row_lines >= 2 && row_lines == lines.size() &&
+                          line_cells.size() == 1 && amounts_on_every_line;
+    if (row_lines < settings.unruled_lines && !lined_up)
         return {};
     return starts;
 }
 
-// Rows the rules leave out (rules around the header and the total only, or every few rows)
-// come from the text lines between them.
-Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+Grid Passes::with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     Grid out{grid.xs, {grid.ys.front()}, {}, {}};
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         for (double y : unruled_row_starts(grid, r, glyphs)) {
@@ -232,14 +214,12 @@ Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs
     return out;
 }
 
-// Whether row `r` holds grid column `c` as a cell of its own.
-bool own_cell(const Grid& grid, std::size_t r, std::size_t c) {
+bool Passes::own_cell(const Grid& grid, std::size_t r, std::size_t c) const {
     return (c == 0 || grid.border_right[r][c - 1]) &&
            (c + 1 == grid.columns() || grid.border_right[r][c]);
 }
 
-// Stretches of text across one line of a cell: words closer than a wide blank.
-std::vector<std::pair<double, double>> stretches(const TextLine& line) {
+std::vector<std::pair<double, double>> Passes::stretches(const TextLine& line) const {
     std::vector<std::pair<double, double>> out;
     for (const Word& word : line.words) {
         if (!out.empty() && word.x0 - out.back().second < settings.unruled_column_gap * line.size)
@@ -250,10 +230,8 @@ std::vector<std::pair<double, double>> stretches(const TextLine& line) {
     return out;
 }
 
-// White gaps down grid column `c` that no text crosses in any row holding the column as a
-// cell of its own, with text on both sides in several lines: columns the rules leave out.
-std::vector<double> unruled_column_starts(const Grid& grid, std::size_t c,
-                                          const std::vector<const Glyph*>& glyphs) {
+std::vector<double> Passes::unruled_column_starts(const Grid& grid, std::size_t c,
+                                                  const std::vector<const Glyph*>& glyphs) const {
     std::vector<const Glyph*> column;
     for (const Glyph* glyph : glyphs) {
         const double cx = (glyph->x0 + glyph->x1) / 2;
@@ -263,7 +241,7 @@ std::vector<double> unruled_column_starts(const Grid& grid, std::size_t c,
     }
     std::vector<std::pair<double, double>> texts;
     std::vector<std::vector<std::pair<double, double>>> lines;
-    for (const TextLine& line : text_lines(column)) {
+    for (const TextLine& line : text_lines(column, settings)) {
         lines.push_back(stretches(line));
         texts.insert(texts.end(), lines.back().begin(), lines.back().end());
     }
@@ -284,9 +262,8 @@ std::vector<double> unruled_column_starts(const Grid& grid, std::size_t c,
     return starts;
 }
 
-// In row `r`, the lines of text on both sides of `x` when no text crosses it; 0 when some does.
-std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
-                           double x) {
+std::size_t Passes::lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
+                                   double x) const {
     std::size_t apart = 0;
     for (const auto& line : lines) {
         for (const auto& [from, to] : line) {
@@ -298,9 +275,7 @@ std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, doubl
     return apart;
 }
 
-// A ruled column boundary that stops short of a row (rules only around the header) still
-// parts the row's cells where the text of several lines keeps clear of it.
-Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) {
+Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const {
     std::vector<std::vector<const Glyph*>> bands(grid.rows());
     for (const Glyph* glyph : glyphs) {
         if (glyph->rotation == 0)
@@ -311,7 +286,7 @@ Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) {
                         [](bool border) { return border; }))
             continue;
         std::vector<std::vector<std::pair<double, double>>> lines;
-        for (const TextLine& line : text_lines(bands[r]))
+        for (const TextLine& line : text_lines(bands[r], settings))
             lines.push_back(stretches(line));
         for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
             if (!grid.border_right[r][c] &&
@@ -322,9 +297,7 @@ Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) {
     return grid;
 }
 
-// Columns the rules leave out (value columns under one ruled header, a missing vertical
-// rule) come from the white gaps that run down the whole column.
-Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+Grid Passes::with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     Grid out{{grid.xs.front()},
              grid.ys,
              std::vector<std::vector<bool>>(grid.rows()),
@@ -346,7 +319,8 @@ Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& gly
     return out;
 }
 
-std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const Glyph*>& glyphs) {
+std::optional<FoundTable> Passes::grid_table(const Grid& grid,
+                                             const std::vector<const Glyph*>& glyphs) const {
     const std::size_t rows = grid.rows(), columns = grid.columns();
     UnionFind cells(rows * columns);
     for (std::size_t r = 0; r < rows; ++r) {
@@ -375,15 +349,13 @@ std::optional<FoundTable> grid_table(const Grid& grid, const std::vector<const G
             continue;
         const auto found = contents.find(i);
         table[i / columns][i % columns] =
-            found == contents.end() ? std::string() : cell_text(found->second);
+            found == contents.end() ? std::string() : cell_text(found->second, settings);
     }
     return FoundTable{std::move(table),
                       {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}};
 }
 
-// At least two rows and two columns of cells, and most rows not one cell across the whole
-// table (shaded stripes below a ruled header are no grid for the rows).
-bool distinct_positions(const Table& table) {
+bool Passes::distinct_positions(const Table& table) const {
     std::size_t rows_with_cells = 0, whole_rows = 0;
     std::size_t widest = 0;
     for (const Row& row : table) {
@@ -396,8 +368,7 @@ bool distinct_positions(const Table& table) {
     return rows_with_cells >= 2 && widest >= 2 && 2 * whole_rows < rows_with_cells;
 }
 
-// The component's rules as a reader sees them with the page turned by `rotation`.
-Component turned(const Component& component, int rotation) {
+Component Passes::turned(const Component& component, int rotation) const {
     std::vector<platform::page_content::Segment> segments;
     for (const Rule& rule : component.horizontal)
         segments.push_back({rule.from, rule.at, rule.to, rule.at});
@@ -414,19 +385,10 @@ Component turned(const Component& component, int rotation) {
     return out;
 }
 
-// Text left of the grid, in the band of its rows, without rules of its own: perhaps the
-// labels of its rows.
-struct Beside {
-    std::vector<const Glyph*> glyphs;
-    const std::vector<Rule>* vertical_rules = nullptr;
-};
-
-// The labels of the rows set left of the ruled grid: short texts in line with the grid's
-// text, the longest ending close to the grid, with no rule between them and the grid. They
-// become the table's first column; null when there are none.
-std::optional<std::vector<std::string>> row_labels(const Grid& grid,
-                                                   const std::vector<const Glyph*>& inner,
-                                                   const Beside& beside, double& left) {
+std::optional<std::vector<std::string>> Passes::row_labels(const Grid& grid,
+                                                           const std::vector<const Glyph*>& inner,
+                                                           const Beside& beside,
+                                                           double& left) const {
     if (beside.glyphs.empty())
         return std::nullopt;
     std::vector<const Glyph*> upright_inner;
@@ -434,8 +396,8 @@ std::optional<std::vector<std::string>> row_labels(const Grid& grid,
         if (glyph->rotation == 0)
             upright_inner.push_back(glyph);
     }
-    const std::vector<TextLine> lines = text_lines(beside.glyphs);
-    const std::vector<TextLine> grid_lines = text_lines(upright_inner);
+    const std::vector<TextLine> lines = text_lines(beside.glyphs, settings);
+    const std::vector<TextLine> grid_lines = text_lines(upright_inner, settings);
     left = unbounded;
     double right = -unbounded;
     std::size_t aligned = 0;
@@ -473,12 +435,13 @@ std::optional<std::vector<std::string>> row_labels(const Grid& grid,
         return std::nullopt;
     std::vector<std::string> labels(grid.rows());
     for (const auto& [row, glyphs] : cells)
-        labels[row] = cell_text(glyphs);
+        labels[row] = cell_text(glyphs, settings);
     return labels;
 }
 
-std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner,
-                                      const Beside& beside) {
+std::optional<FoundTable> Passes::ruled_table(const Grid& grid,
+                                              const std::vector<const Glyph*>& inner,
+                                              const Beside& beside) const {
     if (!fits_text(grid, inner))
         return std::nullopt;
     const Grid full =
@@ -495,9 +458,7 @@ std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const 
     return found;
 }
 
-// The quarter turn most grid cells are written in: a few headers set sideways above upright
-// figures leave the table upright.
-int table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) {
+int Passes::table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) const {
     std::map<std::size_t, std::vector<const Glyph*>> cells;
     for (const Glyph* glyph : inner) {
         const std::size_t r = position_of(grid.ys, (glyph->top + glyph->bottom) / 2);
@@ -510,10 +471,9 @@ int table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) {
     return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
-// A grid whose text is mostly written turned a quarter (a table set sideways on an upright
-// page) is read with the page turned that way: its rows run along the text.
-std::optional<FoundTable> component_table(const Component& component, const Rulings& rulings,
-                                          const std::vector<Glyph>& glyphs) {
+std::optional<FoundTable> Passes::component_table(const Component& component,
+                                                  const Rulings& rulings,
+                                                  const std::vector<Glyph>& glyphs) const {
     const Grid grid = make_grid(component);
     if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
         grid.rows() * grid.columns() > settings.max_positions)
@@ -544,15 +504,22 @@ std::optional<FoundTable> component_table(const Component& component, const Ruli
     return found;
 }
 
-} // namespace
-
-std::vector<FoundTable> lattice_tables(const Rulings& rulings, const std::vector<Glyph>& glyphs) {
+std::vector<FoundTable> Passes::tables(const Rulings& rulings,
+                                       const std::vector<Glyph>& glyphs) const {
     std::vector<FoundTable> tables;
     for (const Component& component : connected_rules(rulings)) {
         if (auto found = component_table(component, rulings, glyphs))
             tables.push_back(std::move(*found));
     }
     return tables;
+}
+
+} // namespace lattice
+
+std::vector<FoundTable> lattice_tables(const Rulings& rulings,
+                                       const std::vector<platform::page_content::Glyph>& glyphs,
+                                       const Settings& settings) {
+    return lattice::Passes{settings}.tables(rulings, glyphs);
 }
 
 } // namespace tables::engine

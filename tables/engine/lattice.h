@@ -2,6 +2,7 @@
 
 #include "platform/page_content.h"
 #include "tables/engine/rulings.h"
+#include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 
 #include <vector>
@@ -13,6 +14,7 @@ namespace tables::engine {
 // text (no words cut by its lines). A cell spanning several grid positions keeps its text in
 // the top-left one; the others are null.
 std::vector<FoundTable> lattice_tables(const Rulings& rulings,
-                                       const std::vector<platform::page_content::Glyph>& glyphs);
+                                       const std::vector<platform::page_content::Glyph>& glyphs,
+                                       const Settings& settings);
 
 } // namespace tables::engine

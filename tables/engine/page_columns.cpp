@@ -11,20 +11,23 @@ namespace {
 // Words of one line closer than the widest blank of running text, and how many.
 struct Run {
     double x0, x1;
-    std::size_t words;
-    bool prose() const { return static_cast<double>(words) >= settings.prose_words; }
+    bool prose;
 };
 
-std::vector<Run> runs_of(const TextLine& line) {
+std::vector<Run> runs_of(const TextLine& line, const Settings& settings) {
     std::vector<Run> runs;
+    std::vector<std::size_t> words;
     for (const Word& word : line.words) {
         if (!runs.empty() && word.x0 - runs.back().x1 <= settings.justified_gap * line.size) {
             runs.back().x1 = std::max(runs.back().x1, word.x1);
-            ++runs.back().words;
+            ++words.back();
         } else {
-            runs.push_back({word.x0, word.x1, 1});
+            runs.push_back({word.x0, word.x1, false});
+            words.push_back(1);
         }
     }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i].prose = static_cast<double>(words[i]) >= settings.prose_words;
     return runs;
 }
 
@@ -41,14 +44,13 @@ bool crosses(const TextLine& line, double x) {
 
 // The gutter: white that several lines of running text keep on its left and several on its
 // right, where the most such lines agree.
-std::optional<double> find_gutter(const std::vector<TextLine>& lines) {
+std::optional<double> find_gutter(const std::vector<TextLine>& lines, const Settings& settings) {
     std::vector<Opening> openings;
     for (const TextLine& line : lines) {
-        const std::vector<Run> runs = runs_of(line);
+        const std::vector<Run> runs = runs_of(line, settings);
         for (std::size_t i = 1; i < runs.size(); ++i) {
-            if (runs[i - 1].prose() || runs[i].prose())
-                openings.push_back(
-                    {runs[i - 1].x1, runs[i].x0, runs[i - 1].prose(), runs[i].prose()});
+            if (runs[i - 1].prose || runs[i].prose)
+                openings.push_back({runs[i - 1].x1, runs[i].x0, runs[i - 1].prose, runs[i].prose});
         }
     }
     std::optional<double> gutter;
@@ -95,8 +97,9 @@ std::optional<TextLine> part_of(const TextLine& line, double x, bool left) {
     return part;
 }
 
-void split_columns(const std::vector<TextLine>& lines, std::vector<std::vector<TextLine>>& out) {
-    const std::optional<double> gutter = find_gutter(lines);
+void split_columns(const std::vector<TextLine>& lines, const Settings& settings,
+                   std::vector<std::vector<TextLine>>& out) {
+    const std::optional<double> gutter = find_gutter(lines, settings);
     if (!gutter) {
         out.push_back(lines);
         return;
@@ -113,15 +116,16 @@ void split_columns(const std::vector<TextLine>& lines, std::vector<std::vector<T
             right.push_back(std::move(*part));
     }
     out.push_back(std::move(whole));
-    split_columns(left, out);
-    split_columns(right, out);
+    split_columns(left, settings, out);
+    split_columns(right, settings, out);
 }
 
 } // namespace
 
-std::vector<std::vector<TextLine>> page_columns(const std::vector<TextLine>& lines) {
+std::vector<std::vector<TextLine>> page_columns(const std::vector<TextLine>& lines,
+                                                const Settings& settings) {
     std::vector<std::vector<TextLine>> out;
-    split_columns(lines, out);
+    split_columns(lines, settings, out);
     return out;
 }
 

@@ -10,6 +10,7 @@ namespace tables::engine {
 // table inside one column is read apart from the text of the next. Lines that cross a
 // gutter (a heading over both columns) stay whole, in the first group. Each group is top to
 // bottom; a page without such gutters is one group.
-std::vector<std::vector<TextLine>> page_columns(const std::vector<TextLine>& lines);
+std::vector<std::vector<TextLine>> page_columns(const std::vector<TextLine>& lines,
+                                                const Settings& settings);
 
 } // namespace tables::engine

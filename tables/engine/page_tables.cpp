@@ -45,7 +45,7 @@ void reading_order(std::vector<FoundTable>& tables) {
 
 // The passes, in order:
 // 1. rulings: segments snapped and joined into rules (rulings.cpp);
-// 2. ruled tables (lattice.cpp): crossing rules form grids that fit the text; a grid whose
+// 2. ruled tables (lattice_passes.h): crossing rules form grids that fit the text; a grid whose
 //    cells are mostly written sideways is turned with its text (turn.cpp); ruled column
 //    boundaries reopened where several lines keep clear of them, rows and then columns the
 //    rules leave out added from text lines and white gaps, glyphs into cells, row labels
@@ -53,13 +53,14 @@ void reading_order(std::vector<FoundTable>& tables) {
 // 3. the text outside ruled tables, direction by direction turned upright (turn.cpp), into
 //    lines and words, fake-bold overprints dropped (text_lines.cpp);
 // 4. unruled tables: the lines parted at the gutters of a page set in columns
-//    (page_columns.cpp), then (stream.cpp) candidate regions of lines, columns from shared
+//    (page_columns.cpp), then (stream_passes.h) candidate regions of lines, columns from shared
 //    white gaps, titles, prose and side-by-side tables parted, rows joined from wrapped lines;
 // 5. every cell line put into reading order (bidi.cpp), tables into reading order (here).
 // Unruled tables among the glyphs of one direction outside ruled tables, read turned upright
 // with the rules turned alike; their boxes as they lie on the page.
 std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page, int rotation,
-                                       const std::vector<FoundTable>& ruled) {
+                                       const std::vector<FoundTable>& ruled,
+                                       const Settings& settings) {
     std::vector<Glyph> turned;
     for (const Glyph& glyph : page.glyphs) {
         if (glyph.rotation == rotation && !inside_any(glyph, ruled))
@@ -73,27 +74,30 @@ std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page,
     std::vector<platform::page_content::Segment> segments;
     for (const auto& segment : page.segments)
         segments.push_back(upright(segment, rotation));
-    const std::vector<TextLine> lines = text_lines(free_text);
-    std::vector<FoundTable> tables = stream_tables(lines, merge_rulings(segments));
+    const std::vector<TextLine> lines = text_lines(free_text, settings);
+    std::vector<FoundTable> tables =
+        stream_tables(lines, merge_rulings(segments, settings), settings);
     for (FoundTable& table : tables)
         table.box = on_page(table.box, rotation);
     return tables;
 }
 
-std::vector<FoundTable> found_tables(const platform::page_content::Page& page) {
-    const std::vector<FoundTable> ruled = lattice_tables(merge_rulings(page.segments), page.glyphs);
+std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
+                                     const Settings& settings) {
+    const std::vector<FoundTable> ruled =
+        lattice_tables(merge_rulings(page.segments, settings), page.glyphs, settings);
     std::vector<FoundTable> found = ruled;
     for (int rotation = 0; rotation < 4; ++rotation) {
-        for (FoundTable& table : unruled_tables(page, rotation, ruled))
+        for (FoundTable& table : unruled_tables(page, rotation, ruled, settings))
             found.push_back(std::move(table));
     }
     reading_order(found);
     return found;
 }
 
-std::vector<Table> page_tables(const platform::page_content::Page& page) {
+std::vector<Table> page_tables(const platform::page_content::Page& page, const Settings& settings) {
     std::vector<Table> tables;
-    for (FoundTable& table : found_tables(page))
+    for (FoundTable& table : found_tables(page, settings))
         tables.push_back(std::move(table.table));
     return tables;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_content.h"
+#include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 
 #include <vector>
@@ -9,8 +10,10 @@ namespace tables::engine {
 
 // Every table on the page in reading order (top to bottom, then left to right): ruled tables
 // where the rulings form a grid that fits the text, unruled tables elsewhere.
-std::vector<Table> page_tables(const platform::page_content::Page& page);
+std::vector<Table> page_tables(const platform::page_content::Page& page,
+                               const Settings& settings = {});
 // The same tables with where each lies on the page.
-std::vector<FoundTable> found_tables(const platform::page_content::Page& page);
+std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
+                                     const Settings& settings = {});
 
 } // namespace tables::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_content.h"
+#include "tables/engine/settings.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Rulings {
 
 // Segments closer than a point or two across are one rule; pieces along one line with small
 // gaps between them (dashes, cell-by-cell strokes) are joined.
-Rulings merge_rulings(const std::vector<platform::page_content::Segment>& segments);
+Rulings merge_rulings(const std::vector<platform::page_content::Segment>& segments,
+                      const Settings& settings);
 
 } // namespace tables::engine

@@ -2,14 +2,15 @@
 
 #include <cstddef>
 
-// Every threshold of the table finder in one place. Sizes "of the font size" scale with the
-// text; the others are points on the page unless said otherwise.
+// Every threshold of the table finder in one place, handed to each pass. Sizes "of the font
+// size" scale with the text; the others are points on the page unless said otherwise.
 namespace tables::engine {
 
 struct Settings {
     // Text lines and words.
     double same_line = 0.4;   // of the font size, between baselines of one line
     double word_break = 0.12; // of the font size, between glyphs of one word
+    double script_size = 0.8; // of the text's size: smaller glyphs beside it are its scripts
     // Fake bold: the same glyph drawn again this close (share of the glyph's own width across,
     // of the font size down) is one glyph. A doubled narrow letter ("ll") sits a whole width on.
     double overprint_across = 0.4;
@@ -41,6 +42,7 @@ struct Settings {
     double justified_spread = 1.3; // widest to narrowest blank of a justified line
     double monospaced_gap = 1.2;   // of a character's width: more than one blank
     double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
+    double bullet_gap = 2.0;       // of the font size: white after a bullet within its item
 
     // Unruled tables: which lines form a table.
     double row_gap = 2.0;                // of the font size: more white between lines ends a table
@@ -59,7 +61,5 @@ struct Settings {
     double continuation_gap = 0.9; // of the font size, between a row and its next line
     double rule_span = 0.7;        // share of a table's width a row rule spans
 };
-
-inline constexpr Settings settings{};
 
 } // namespace tables::engine

@@ -1,42 +1,25 @@
 #include "tables/engine/stream.h"
 #include "tables/engine/bidi.h"
 #include "tables/engine/page_columns.h"
-#include "tables/engine/settings.h"
+#include "tables/engine/stream_passes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
-#include <optional>
 #include <set>
 
 namespace tables::engine {
 
-namespace {
+namespace stream {
 
-// Beyond any position on a page, however large the page.
-constexpr double unbounded = std::numeric_limits<double>::infinity();
-
-struct Chunk {
-    double x0, x1;
-    std::string text;
-    std::size_t words;
-};
-
-struct Line {
-    const TextLine* text;
-    std::vector<Chunk> chunks;
-};
-
-double median(std::vector<double> values, double fallback) {
+double Passes::median(std::vector<double> values, double fallback) const {
     if (values.empty())
         return fallback;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }
 
-// The usual blank between words on this page, as a share of the font size.
-double usual_space(const std::vector<TextLine>& lines) {
+double Passes::usual_space(const std::vector<TextLine>& lines) const {
     std::vector<double> gaps;
     for (const TextLine& line : lines) {
         for (std::size_t i = 1; i < line.words.size(); ++i) {
@@ -48,8 +31,7 @@ double usual_space(const std::vector<TextLine>& lines) {
     return median(gaps, settings.word_space);
 }
 
-// The average width of one character on the line: a blank of a monospaced font is as wide.
-double character_width(const TextLine& line) {
+double Passes::character_width(const TextLine& line) const {
     double width = 0, characters = 0;
     for (const Word& word : line.words) {
         width += word.x1 - word.x0;
@@ -59,8 +41,7 @@ double character_width(const TextLine& line) {
     return characters > 0 ? width / characters : 0;
 }
 
-// A justified line of running text: every blank stretched alike, none of them wide.
-bool is_justified(const TextLine& line) {
+bool Passes::is_justified(const TextLine& line) const {
     if (line.words.size() < 4)
         return false;
     double narrowest = unbounded, widest = 0;
@@ -73,7 +54,12 @@ bool is_justified(const TextLine& line) {
            widest < settings.justified_spread * narrowest;
 }
 
-std::vector<Chunk> chunks_of(const TextLine& line, double space) {
+bool Passes::is_bullet_mark(const std::string& text) const {
+    static const std::set<std::string> marks{"•", "▪", "■", "◦", "●", "○", "►", "‣"};
+    return marks.count(text) > 0;
+}
+
+std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
     const double limit = is_justified(line)
                              ? unbounded
                              : std::max(line.size * std::clamp(2.0 * space, settings.chunk_gap_min,
@@ -81,7 +67,10 @@ std::vector<Chunk> chunks_of(const TextLine& line, double space) {
                                         settings.monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
     for (const Word& word : line.words) {
-        if (!chunks.empty() && word.x0 - chunks.back().x1 <= limit) {
+        const bool after_bullet = !chunks.empty() && chunks.back().words == 1 &&
+                                  is_bullet_mark(chunks.back().text) &&
+                                  word.x0 - chunks.back().x1 <= settings.bullet_gap * line.size;
+        if (!chunks.empty() && (word.x0 - chunks.back().x1 <= limit || after_bullet)) {
             Chunk& chunk = chunks.back();
             chunk.text += " " + word.text;
             chunk.x1 = std::max(chunk.x1, word.x1);
@@ -93,15 +82,7 @@ std::vector<Chunk> chunks_of(const TextLine& line, double space) {
     return chunks;
 }
 
-// A region: consecutive lines, and the stretch of the page across that the table takes.
-struct Region {
-    std::vector<Line> lines;
-    double left, right;
-    std::vector<Line> heading = {};  // one-cell lines right above, perhaps column headers
-    double first_column = unbounded; // where its leftmost text starts
-};
-
-std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
+std::vector<Chunk> Passes::chunks_within(const Line& line, const Region& region) const {
     std::vector<Chunk> inside;
     for (const Chunk& chunk : line.chunks) {
         const double centre = (chunk.x0 + chunk.x1) / 2;
@@ -111,16 +92,14 @@ std::vector<Chunk> chunks_within(const Line& line, const Region& region) {
     return inside;
 }
 
-double size_of(const Region& region) {
+double Passes::size_of(const Region& region) const {
     std::vector<double> sizes;
     for (const Line& line : region.lines)
         sizes.push_back(line.text->size);
     return median(sizes, 10);
 }
 
-// Column boundaries: the centres of the white gaps that (nearly) every row of several cells
-// leaves open. A header spanning two columns is allowed to cross a gap.
-std::vector<double> column_separators(const Region& region) {
+std::vector<double> Passes::column_separators(const Region& region) const {
     std::vector<std::vector<Chunk>> multi;
     double left = unbounded;
     for (const Line& line : region.lines) {
@@ -162,17 +141,12 @@ std::vector<double> column_separators(const Region& region) {
     return separators;
 }
 
-std::size_t column_of(const std::vector<double>& separators, const Chunk& chunk) {
+std::size_t Passes::column_of(const std::vector<double>& separators, const Chunk& chunk) const {
     return static_cast<std::size_t>(
         std::upper_bound(separators.begin(), separators.end(), chunk.x0) - separators.begin());
 }
 
-struct Layout {
-    std::vector<double> separators;
-    std::vector<double> words_per_cell; // median per column
-};
-
-Layout layout_of(const Region& region) {
+Layout Passes::layout_of(const Region& region) const {
     Layout layout{column_separators(region), {}};
     std::vector<std::vector<double>> words(layout.separators.size() + 1);
     for (const Line& line : region.lines) {
@@ -184,14 +158,7 @@ Layout layout_of(const Region& region) {
     return layout;
 }
 
-struct Cells {
-    std::vector<std::string> texts;
-    std::vector<bool> covered; // by the text of a cell to the left that spans it
-    double top, bottom;
-    bool filled(std::size_t c) const { return !texts[c].empty(); }
-};
-
-Cells cells_of(const Line& line, const Region& region, const Layout& layout) {
+Cells Passes::cells_of(const Line& line, const Region& region, const Layout& layout) const {
     const std::size_t columns = layout.separators.size() + 1;
     Cells cells{std::vector<std::string>(columns), std::vector<bool>(columns, false),
                 line.text->top, line.text->bottom};
@@ -211,7 +178,7 @@ Cells cells_of(const Line& line, const Region& region, const Layout& layout) {
     return cells;
 }
 
-void append_below(Cells& row, const Cells& next) {
+void Passes::append_below(Cells& row, const Cells& next) const {
     for (std::size_t c = 0; c < row.texts.size(); ++c) {
         if (next.filled(c)) {
             row.texts[c] += (row.filled(c) ? "\n" : "") + next.texts[c];
@@ -221,30 +188,24 @@ void append_below(Cells& row, const Cells& next) {
     row.bottom = next.bottom;
 }
 
-// Amounts, counts and dates: a wrapped line of text is rarely one of these.
-bool numeric(const std::string& text) {
+bool Passes::numeric(const std::string& text) const {
     std::size_t digits = 0;
     for (unsigned char c : text)
         digits += std::isdigit(c) != 0;
     return digits * 2 > text.size();
 }
 
-bool only_first(const Cells& cells) {
+bool Passes::only_first(const Cells& cells) const {
     return cells.filled(0) && std::none_of(cells.texts.begin() + 1, cells.texts.end(),
                                            [](const std::string& text) { return !text.empty(); });
 }
 
-// A row label that wraps: its next line starts in lower case, either alone (the values stood
-// on the first line) or with the values (the first line held the label alone).
-bool label_wraps(const Cells& row, const Cells& next) {
+bool Passes::label_wraps(const Cells& row, const Cells& next) const {
     const bool lower = next.filled(0) && next.texts[0][0] >= 'a' && next.texts[0][0] <= 'z';
     return lower && row.filled(0) && (only_first(next) || only_first(row));
 }
 
-// A line that only carries on cells of the row above (their text wraps), with the first
-// column and some others empty, belongs to that row. A line with a number in it is a row of
-// its own whose first cell is empty.
-bool continues(const Cells& row, const Cells& next, double size) {
+bool Passes::continues(const Cells& row, const Cells& next, double size) const {
     if (next.top - row.bottom > settings.continuation_gap * size)
         return false;
     if (label_wraps(row, next))
@@ -259,8 +220,7 @@ bool continues(const Cells& row, const Cells& next, double size) {
     return next_filled > 0 && !next.filled(0) && next_filled < row_filled;
 }
 
-// Where the region's text starts and ends across the page.
-std::pair<double, double> text_extent(const Region& region) {
+std::pair<double, double> Passes::text_extent(const Region& region) const {
     double left = unbounded, right = -unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
@@ -271,9 +231,8 @@ std::pair<double, double> text_extent(const Region& region) {
     return {left, right};
 }
 
-// Rules across the table between its lines, when they part most rows.
-std::vector<double> row_rules(const Region& region, const std::vector<Cells>& lines,
-                              const Rulings& rulings) {
+std::vector<double> Passes::row_rules(const Region& region, const std::vector<Cells>& lines,
+                                      const Rulings& rulings) const {
     std::vector<double> rules;
     const auto [left, right] = text_extent(region);
     const double top = lines.front().top, bottom = lines.back().bottom;
@@ -295,12 +254,13 @@ std::vector<double> row_rules(const Region& region, const std::vector<Cells>& li
         rows_between[static_cast<std::size_t>(band)] += line.filled(0) && filled >= 2;
     }
     if (std::any_of(rows_between.begin(), rows_between.end(),
-                    [](std::size_t rows) { return rows >= settings.unruled_lines; }))
+                    [&](std::size_t rows) { return rows >= settings.unruled_lines; }))
         return {};
     return rules;
 }
 
-std::vector<Cells> rows_of(const Region& region, const Layout& layout, const Rulings& rulings) {
+std::vector<Cells> Passes::rows_of(const Region& region, const Layout& layout,
+                                   const Rulings& rulings) const {
     std::vector<Cells> lines;
     for (const Line& line : region.lines) {
         Cells cells = cells_of(line, region, layout);
@@ -328,15 +288,14 @@ std::vector<Cells> rows_of(const Region& region, const Layout& layout, const Rul
     return rows;
 }
 
-// A list's bullet (or nothing), not a table's first column.
-bool is_bullet(const std::string& text) {
+bool Passes::is_bullet(const std::string& text) const {
     static const std::set<std::string> bullets{"",  "•", "-", "–", "—", "*", "o",
                                                "▪", "■", "◦", "●", "○", "►", "✓"};
     return bullets.count(text) > 0;
 }
 
-std::optional<FoundTable> region_table(const Region& region, const Layout& layout,
-                                       const Rulings& rulings) {
+std::optional<FoundTable> Passes::region_table(const Region& region, const Layout& layout,
+                                               const Rulings& rulings) const {
     std::vector<Cells> rows = rows_of(region, layout, rulings);
     // Lines of one cell after the last row are what follows the table.
     while (!rows.empty() &&
@@ -378,9 +337,7 @@ std::optional<FoundTable> region_table(const Region& region, const Layout& layou
     return found;
 }
 
-// Running text in the first or last column is a paragraph beside the table: narrow the
-// region to leave it out. Running text inside makes the region no table.
-bool trim_prose(Region& region, const Layout& layout) {
+bool Passes::trim_prose(Region& region, const Layout& layout) const {
     const auto& words = layout.words_per_cell;
     if (words.size() < 2)
         return false;
@@ -395,24 +352,19 @@ bool trim_prose(Region& region, const Layout& layout) {
     return false;
 }
 
-// Two columns of running text side by side. With three columns or more, a column of long
-// texts is a table's description column (tenders, bills of quantities).
-bool is_prose(const Layout& layout) {
+bool Passes::is_prose(const Layout& layout) const {
     return layout.words_per_cell.size() <= 2 &&
            std::any_of(layout.words_per_cell.begin(), layout.words_per_cell.end(),
-                       [](double words) { return words >= settings.prose_words; });
+                       [&](double words) { return words >= settings.prose_words; });
 }
 
-// Drops the leading lines that have fewer than two cells within the region; trailing ones may
-// still continue the last row.
-void trim_start(Region& region) {
+void Passes::trim_start(Region& region) const {
     auto multi = [&](const Line& line) { return chunks_within(line, region).size() >= 2; };
     const auto first = std::find_if(region.lines.begin(), region.lines.end(), multi);
     region.lines.erase(region.lines.begin(), first);
 }
 
-// A line of running text across several columns (a paragraph between two tables).
-bool is_running_text(const Line& line, const Region& region, const Layout& layout) {
+bool Passes::is_running_text(const Line& line, const Region& region, const Layout& layout) const {
     const auto chunks = chunks_within(line, region);
     if (chunks.size() != 1 || static_cast<double>(chunks.front().words) < settings.prose_words)
         return false;
@@ -422,11 +374,8 @@ bool is_running_text(const Line& line, const Region& region, const Layout& layou
     return crossed >= 2 || (crossed >= 1 && layout.separators.size() == 1);
 }
 
-void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out);
-
-// Splits the region at its lines of running text; false when it holds none.
-bool split_at_running_text(const Region& region, const Layout& layout, const Rulings& rulings,
-                           std::vector<FoundTable>& out) {
+bool Passes::split_at_running_text(const Region& region, const Layout& layout,
+                                   const Rulings& rulings, std::vector<FoundTable>& out) const {
     const auto text_line =
         std::find_if(region.lines.begin(), region.lines.end(),
                      [&](const Line& line) { return is_running_text(line, region, layout); });
@@ -440,17 +389,15 @@ bool split_at_running_text(const Region& region, const Layout& layout, const Rul
     return true;
 }
 
-// A lone line centred over the whole table is its title, not a header over some columns.
-bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region, double size) {
+bool Passes::centred_on_table(const std::vector<Chunk>& chunks, const Region& region,
+                              double size) const {
     if (chunks.size() != 1)
         return false;
     const auto [left, right] = text_extent(region);
     return std::abs(chunks.front().x0 + chunks.front().x1 - left - right) <= 2 * size;
 }
 
-// Column headers above the first row that span columns (one cell on their line): kept when
-// they stand over the value columns in the table's own size and are no running text or title.
-void attach_heading(Region& region, const Layout& layout) {
+void Passes::attach_heading(Region& region, const Layout& layout) const {
     const double size = size_of(region);
     std::vector<Line> kept;
     for (auto line = region.heading.rbegin(); line != region.heading.rend(); ++line) {
@@ -470,16 +417,13 @@ void attach_heading(Region& region, const Layout& layout) {
     region.heading.clear();
 }
 
-bool bold(const Line& line) {
+bool Passes::bold(const Line& line) const {
     return std::all_of(line.text->words.begin(), line.text->words.end(),
                        [](const Word& word) { return word.bold; });
 }
 
-// A title above the table ("Table 3: Regional sales"): a leading line from the first column
-// with fewer cells than the line below, whose first text runs on into the next column or that
-// is set larger than the table, or in bold where most of the table is not. Rows and column
-// headers keep to their columns.
-bool is_title(const Line& line, const Line& below, const Region& region, const Layout& layout) {
+bool Passes::is_title(const Line& line, const Line& below, const Region& region,
+                      const Layout& layout) const {
     const auto chunks = chunks_within(line, region);
     if (chunks.empty() || chunks.size() >= chunks_within(below, region).size())
         return false;
@@ -487,13 +431,13 @@ bool is_title(const Line& line, const Line& below, const Region& region, const L
     if (column_of(layout.separators, first) != 0)
         return false;
     const bool runs_on = first.x1 - settings.span_margin > layout.separators.front();
-    const auto bold_lines = std::count_if(region.lines.begin(), region.lines.end(), bold);
+    const auto bold_lines = std::count_if(region.lines.begin(), region.lines.end(),
+                                          [&](const Line& other) { return bold(other); });
     return runs_on || line.text->size > (1 + settings.heading_size) * size_of(region) ||
            (bold(line) && 2 * static_cast<std::size_t>(bold_lines) < region.lines.size());
 }
 
-// Drops a title line at the top of the region, with whatever stood above it.
-bool drop_title(Region& region, const Layout& layout) {
+bool Passes::drop_title(Region& region, const Layout& layout) const {
     if (region.lines.size() < 3 || !is_title(region.lines[0], region.lines[1], region, layout))
         return false;
     region.lines.erase(region.lines.begin());
@@ -501,8 +445,7 @@ bool drop_title(Region& region, const Layout& layout) {
     return true;
 }
 
-// The share of the cells of one column that are labels rather than amounts.
-double label_share(const Region& region, const Layout& layout, std::size_t column) {
+double Passes::label_share(const Region& region, const Layout& layout, std::size_t column) const {
     std::size_t labels = 0, cells = 0;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
@@ -515,17 +458,14 @@ double label_share(const Region& region, const Layout& layout, std::size_t colum
     return cells > 0 ? static_cast<double>(labels) / static_cast<double>(cells) : 0;
 }
 
-// A side of a gutter that is a table of its own: a column of labels first, then another
-// column, over several rows.
-bool own_table(const Region& side, const Layout& layout) {
+bool Passes::own_table(const Region& side, const Layout& layout) const {
     const auto multi = std::count_if(side.lines.begin(), side.lines.end(), [&](const Line& line) {
         return chunks_within(line, side).size() >= 2;
     });
     return multi >= 2 && !layout.separators.empty() && label_share(side, layout, 0) > 0.5;
 }
 
-// The white between the text left and right of `x`; none when some text crosses it.
-double gutter_width(const Region& region, double x) {
+double Passes::gutter_width(const Region& region, double x) const {
     double left = -unbounded, right = unbounded;
     for (const Line& line : region.lines) {
         for (const Chunk& chunk : chunks_within(line, region)) {
@@ -540,16 +480,14 @@ double gutter_width(const Region& region, double x) {
     return right - left;
 }
 
-double widest_inner_gap(const Region& side, const Layout& layout) {
+double Passes::widest_inner_gap(const Region& side, const Layout& layout) const {
     double widest = 0;
     for (double x : layout.separators)
         widest = std::max(widest, gutter_width(side, x));
     return widest;
 }
 
-// Many lines with text on one side only, on both sides: the two tables keep rows of their own.
-// (Cells that wrap on one side alone are one table's continuation lines.)
-bool rows_apart(const Region& left, const Region& right) {
+bool Passes::rows_apart(const Region& left, const Region& right) const {
     std::size_t left_only = 0, right_only = 0, lines = 0;
     for (const Line& line : left.lines) {
         const bool on_left = !chunks_within(line, left).empty();
@@ -561,10 +499,7 @@ bool rows_apart(const Region& left, const Region& right) {
     return left_only > 0 && right_only > 0 && 4 * (left_only + right_only) >= lines;
 }
 
-// A gutter `width` wide at `x` parts two tables when each side is a table of its own and the
-// two keep rows of their own, or the gutter is clearly wider than the white between their
-// columns, or wider and with amounts ending the left one.
-bool parts_tables(const Region& region, double x, double width) {
+bool Passes::parts_tables(const Region& region, double x, double width) const {
     const Region left{region.lines, region.left, x, region.heading};
     const Region right{region.lines, x, region.right, region.heading};
     const Layout left_layout = layout_of(left), right_layout = layout_of(right);
@@ -578,10 +513,8 @@ bool parts_tables(const Region& region, double x, double width) {
            (amounts_end_left && width >= inner);
 }
 
-// Two tables side by side: the widest white gutter down the whole region that parts two
-// tables. False when there is none.
-bool split_side_by_side(const Region& region, const Layout& layout, const Rulings& rulings,
-                        std::vector<FoundTable>& out) {
+bool Passes::split_side_by_side(const Region& region, const Layout& layout, const Rulings& rulings,
+                                std::vector<FoundTable>& out) const {
     double widest = settings.gutter_gap * size_of(region);
     std::optional<double> gutter;
     // Only a gutter with two columns at least on either side.
@@ -600,10 +533,7 @@ bool split_side_by_side(const Region& region, const Layout& layout, const Ruling
     return true;
 }
 
-// Where the horizontal rules over the region's lines stop on the left of a white strip and
-// start again on its right, each side ruled by two rules at least and none crossing: two
-// ruled tables side by side. None when the rules run across.
-std::optional<double> rule_gap(const Region& region, const Rulings& rulings) {
+std::optional<double> Passes::rule_gap(const Region& region, const Rulings& rulings) const {
     const double size = size_of(region);
     const double top = region.lines.front().text->top - settings.row_gap * size;
     const double bottom = region.lines.back().text->bottom + settings.row_gap * size;
@@ -624,8 +554,8 @@ std::optional<double> rule_gap(const Region& region, const Rulings& rulings) {
     return std::nullopt;
 }
 
-// Two ruled tables side by side, parted where their rules part; false when there are none.
-bool split_at_rule_gap(const Region& region, const Rulings& rulings, std::vector<FoundTable>& out) {
+bool Passes::split_at_rule_gap(const Region& region, const Rulings& rulings,
+                               std::vector<FoundTable>& out) const {
     const std::optional<double> x = rule_gap(region, rulings);
     if (!x || gutter_width(region, *x) <= 0)
         return false;
@@ -634,7 +564,8 @@ bool split_at_rule_gap(const Region& region, const Rulings& rulings, std::vector
     return true;
 }
 
-void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) {
+void Passes::find_in_region(Region region, const Rulings& rulings,
+                            std::vector<FoundTable>& out) const {
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
         if (region.lines.size() < 2)
@@ -656,7 +587,8 @@ void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTabl
     }
 }
 
-bool rule_between(const TextLine& above, const TextLine& below, const Rulings& rulings) {
+bool Passes::rule_between(const TextLine& above, const TextLine& below,
+                          const Rulings& rulings) const {
     const double left = std::max(above.x0, below.x0), right = std::min(above.x1, below.x1);
     return std::any_of(rulings.horizontal.begin(), rulings.horizontal.end(), [&](const Rule& rule) {
         return rule.at > above.bottom && rule.at < below.top && rule.from <= left &&
@@ -664,7 +596,8 @@ bool rule_between(const TextLine& above, const TextLine& below, const Rulings& r
     });
 }
 
-bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& rulings) {
+bool Passes::too_far_apart(const TextLine& above, const TextLine& below,
+                           const Rulings& rulings) const {
     const double gap = below.top - above.bottom;
     const double size = std::max(above.size, below.size);
     if (gap <= settings.row_gap * size)
@@ -672,8 +605,7 @@ bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& 
     return gap > settings.ruled_row_gap * size || !rule_between(above, below, rulings);
 }
 
-// Up to two one-cell lines right above `first`, each close to the line below it.
-std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& first) {
+std::vector<Line> Passes::heading_lines(const std::vector<Line>& above, const Line& first) const {
     std::vector<Line> heading;
     const TextLine* below = first.text;
     for (auto line = above.rbegin(); line != above.rend() && heading.size() < 2; ++line) {
@@ -685,9 +617,7 @@ std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& firs
     return heading;
 }
 
-// A one-cell line right below the previous line and clear of the first column: the next line
-// of a wrapped cell, however many lines the cell takes.
-bool wraps_on(const Region& region, const Line& line) {
+bool Passes::wraps_on(const Region& region, const Line& line) const {
     if (region.lines.empty() || line.chunks.size() != 1)
         return false;
     const TextLine& previous = *region.lines.back().text;
@@ -695,9 +625,8 @@ bool wraps_on(const Region& region, const Line& line) {
            line.chunks.front().x0 > region.first_column + line.text->size;
 }
 
-// Runs of lines with several cells each, close together, with at most a few one-cell lines
-// (wrapped cells, section rows) between them.
-std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Rulings& rulings) {
+std::vector<Region> Passes::candidate_regions(const std::vector<Line>& lines,
+                                              const Rulings& rulings) const {
     std::vector<Region> regions;
     Region current{{}, -unbounded, unbounded};
     std::vector<Line> above; // one-cell lines since the last region
@@ -733,12 +662,11 @@ std::vector<Region> candidate_regions(const std::vector<Line>& lines, const Ruli
     return regions;
 }
 
-} // namespace
-
-std::vector<FoundTable> stream_tables(const std::vector<TextLine>& text, const Rulings& rulings) {
+std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
+                                       const Rulings& rulings) const {
     const double space = usual_space(text);
     std::vector<FoundTable> tables;
-    for (const std::vector<TextLine>& column : page_columns(text)) {
+    for (const std::vector<TextLine>& column : page_columns(text, settings)) {
         std::vector<Line> lines;
         for (const TextLine& line : column)
             lines.push_back({&line, chunks_of(line, space)});
@@ -746,6 +674,13 @@ std::vector<FoundTable> stream_tables(const std::vector<TextLine>& text, const R
             find_in_region(std::move(region), rulings, tables);
     }
     return tables;
+}
+
+} // namespace stream
+
+std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings,
+                                      const Settings& settings) {
+    return stream::Passes{settings}.tables(lines, rulings);
 }
 
 } // namespace tables::engine

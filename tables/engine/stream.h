@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/engine/rulings.h"
+#include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 #include "tables/engine/text_lines.h"
 
@@ -14,6 +15,7 @@ namespace tables::engine {
 // are the gaps that the rows share; running text, headings, titles and lone lines are left
 // out. A wide white gutter between two tables of their own parts them.
 // Horizontal rules that separate most rows of a region decide its rows.
-std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings);
+std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings,
+                                      const Settings& settings);
 
 } // namespace tables::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_content.h"
+#include "tables/engine/settings.h"
 
 #include <string>
 #include <vector>
@@ -25,13 +26,13 @@ struct TextLine {
 };
 
 // Upright glyphs (rotation 0) into lines from top to bottom.
-std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs);
+std::vector<TextLine> text_lines(const std::vector<const Glyph*>& glyphs, const Settings& settings);
 
 // The quarter turn most of the glyphs are written in (0 when there are none).
 int main_rotation(const std::vector<const Glyph*>& glyphs);
 
 // The text of glyphs that form one cell, in any one rotation: words joined by a blank, lines
 // by a newline. Glyphs written in another direction than most are read in that direction.
-std::string cell_text(const std::vector<const Glyph*>& glyphs);
+std::string cell_text(const std::vector<const Glyph*>& glyphs, const Settings& settings);
 
 } // namespace tables::engine

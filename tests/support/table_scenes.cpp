@@ -264,6 +264,53 @@ TableScene shaded_stripes() {
     return scene;
 }
 
+// A rule around every two rows: each ruled box holds two rows whose lines line up across
+// its cells. Words wrapped in every cell of a box are one row.
+TableScene rows_boxed_in_pairs() {
+    TableScene scene{"rows boxed in pairs", PageDrawing(), {}};
+    furniture(scene.page, "Branches");
+    draw_grid(scene.page, {72,
+                           100,
+                           {110, 80, 60},
+                           28,
+                           Cells{{c("Branch"), c("Sales"), c("Staff")},
+                                 {c("North\nSouth"), c("1,204\n877"), c("12\n8")},
+                                 {c("East\nWest"), c("2,310\n95"), c("15\n4")},
+                                 {c("Head office\nteams"), c("not\nshared"), c("see\nnotes")}}});
+    scene.tables.push_back({{c("Branch"), c("Sales"), c("Staff")},
+                            {c("North"), c("1,204"), c("12")},
+                            {c("South"), c("877"), c("8")},
+                            {c("East"), c("2,310"), c("15")},
+                            {c("West"), c("95"), c("4")},
+                            {c("Head office\nteams"), c("not\nshared"), c("see\nnotes")}});
+    return scene;
+}
+
+// A column of bulleted items: each bullet stands well clear of its item, in the item's cell.
+TableScene bulleted_column() {
+    TableScene scene{"bulleted column", PageDrawing(), {}};
+    furniture(scene.page, "Plans");
+    PageDrawing& page = scene.page;
+    const std::vector<std::vector<std::string>> rows{{"Basic", "mail", "5.00"},
+                                                     {"Team", "mail and chat", "40.00"},
+                                                     {"Office", "phone line", "90.00"}};
+    page.text(72, 100, "Plan");
+    page.text(180, 100, "Includes");
+    page.text_right(400, 100, "Fee");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = 114 + 14 * static_cast<double>(r);
+        page.text(72, y, rows[r][0]);
+        page.text(180, y, "•");
+        page.text(204, y, rows[r][1]);
+        page.text_right(400, y, rows[r][2]);
+    }
+    scene.tables.push_back({{c("Plan"), c("Includes"), c("Fee")},
+                            {c("Basic"), c("• mail"), c("5.00")},
+                            {c("Team"), c("• mail and chat"), c("40.00")},
+                            {c("Office"), c("• phone line"), c("90.00")}});
+    return scene;
+}
+
 TableScene paragraph_between() {
     TableScene scene{"paragraph between tables", PageDrawing(), {}};
     furniture(scene.page, "Two lists");
@@ -495,13 +542,13 @@ TableScene text_only() {
 } // namespace
 
 std::vector<TableScene> table_scenes() {
-    return {ruled_grid(),       spanning_cells(),  multi_line_cells(),   empty_cells(),
-            open_frame(),       row_rules_only(),  borderless_numbers(), two_tables(),
-            beside_paragraph(), rotated_page(),    non_latin(),          three_rules(),
-            grouped_rows(),     shaded_stripes(),  paragraph_between(),  two_text_columns(),
-            bullet_list(),      footnote_marks(),  bill_of_quantities(), justified_text(),
-            wrapped_labels(),   spanning_header(), side_by_side(),       titled_table(),
-            bold_title(),       text_only()};
+    return {ruled_grid(),       spanning_cells(),  multi_line_cells(),    empty_cells(),
+            open_frame(),       row_rules_only(),  borderless_numbers(),  two_tables(),
+            beside_paragraph(), rotated_page(),    non_latin(),           three_rules(),
+            grouped_rows(),     shaded_stripes(),  paragraph_between(),   two_text_columns(),
+            bullet_list(),      footnote_marks(),  bill_of_quantities(),  justified_text(),
+            wrapped_labels(),   spanning_header(), side_by_side(),        titled_table(),
+            bold_title(),       text_only(),       rows_boxed_in_pairs(), bulleted_column()};
 }
 
 PageDrawing benchmark_page(int number) {

@@ -73,6 +73,8 @@ TEST(TableText, CsvKeepsFormulaLikeTextAsText) {
         {"+7", "+7"},
         {"-1,204.50", "\"-1,204.50\""},
         {"-0.5", "-0.5"},
+        {"-2.5%", "-2.5%"},
+        {"-$5", "-$5"},
         {"12", "12"},
         {"a=b", "a=b"},
         {"Total -5", "Total -5"},
@@ -89,27 +91,62 @@ TEST(TableText, JsonListsTablesRowsAndCells) {
     EXPECT_EQ(tables::engine::to_json(tables), "[[[\"Zürich\", null], [\"a\\\"b\\\\\", \"\\t\"]]]");
 }
 
-TEST(TableWorkbook, ReadsAsANumber) {
-    const struct {
-        std::string text;
-        std::optional<double> number;
-    } cases[] = {
-        {"12", 12},
-        {"-3.5", -3.5},
-        {"1,204.50", 1204.5},
-        {"+7", 7},
-        {"0.25", 0.25},
-        {"007", std::nullopt},
-        {"12a", std::nullopt},
-        {"1,2", std::nullopt},
-        {"", std::nullopt},
-        {"1 000", std::nullopt},
-        {"1234567890123456", std::nullopt},
-        {"(7,310)", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(tables::as_number(c.text), c.number) << c.text;
+// How a cell text is stored: a number with the format that shows it as written, or text.
+struct NumberCase {
+    const char* name;
+    std::string text;
+    std::optional<double> value;
+    std::string format = {};
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.text;
 }
+
+class CellNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(CellNumber, ReadsAsASpreadsheetImportingCsv) {
+    const NumberCase& c = GetParam();
+    const auto number = tables::as_number(c.text);
+    ASSERT_EQ(number.has_value(), c.value.has_value());
+    if (!number)
+        return;
+    EXPECT_DOUBLE_EQ(number->value, *c.value);
+    EXPECT_EQ(number->format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CellNumber,
+    testing::Values(NumberCase{"Whole", "12", 12}, NumberCase{"Negative", "-3.5", -3.5},
+                    NumberCase{"Grouped", "1,204.50", 1204.5, "#,##0.00"},
+                    NumberCase{"GroupedWhole", "31,874", 31874, "#,##0"},
+                    NumberCase{"Plus", "+7", 7}, NumberCase{"Fraction", "0.25", 0.25},
+                    NumberCase{"BracketedNegative", "(31,874)", -31874, "#,##0;(#,##0)"},
+                    NumberCase{"BracketedDecimals", "(1,204.50)", -1204.5, "#,##0.00;(#,##0.00)"},
+                    NumberCase{"BracketedPlain", "(12)", -12, "0;(0)"},
+                    NumberCase{"Percent", "2.5%", 0.025, "0.0%"},
+                    NumberCase{"WholePercent", "-12%", -0.12, "0%"},
+                    NumberCase{"BracketedPercent", "(2.6%)", -0.026, "0.0%;(0.0%)"},
+                    NumberCase{"Dollars", "$51.24", 51.24, "$0.00"},
+                    NumberCase{"GroupedDollars", "$1,051.24", 1051.24, "$#,##0.00"},
+                    NumberCase{"NegativeDollars", "-$5", -5, "$0"},
+                    NumberCase{"SignAfterDollar", "$-5", -5, "$0"},
+                    NumberCase{"BracketedEuros", "(€1,200)", -1200, "\"€\"#,##0;(\"€\"#,##0)"},
+                    NumberCase{"Pounds", "£3.10", 3.1, "\"£\"0.00"},
+                    NumberCase{"LeadingZeroCode", "0301", std::nullopt},
+                    NumberCase{"LeadingZeros", "007", std::nullopt},
+                    NumberCase{"LetterCode", "A-17", std::nullopt},
+                    NumberCase{"TrailingLetter", "12a", std::nullopt},
+                    NumberCase{"BadGrouping", "1,2", std::nullopt},
+                    NumberCase{"Empty", "", std::nullopt},
+                    NumberCase{"SpaceGrouped", "1 000", std::nullopt},
+                    NumberCase{"SixteenDigits", "1234567890123456", std::nullopt},
+                    NumberCase{"OpenBracket", "(12", std::nullopt},
+                    NumberCase{"SignInBrackets", "(-12)", std::nullopt},
+                    NumberCase{"TwoSigns", "-$-5", std::nullopt},
+                    NumberCase{"DollarPercent", "$5%", std::nullopt},
+                    NumberCase{"PercentOnly", "%", std::nullopt}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(Method3Pages, ListAndRange) {
     using tables::PageSpan;

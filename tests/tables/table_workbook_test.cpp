@@ -62,9 +62,27 @@ TEST_F(WorkbookLayout, WrapsCellsWithLineBreaksAndBoldsTheColumnNumbers) {
     const std::vector<std::vector<CellLook>> looks{
         {bold, bold, bold},
         {plain, wrapped, plain},
-        {plain, plain, plain},
+        {plain, plain, {false, false, "#,##0.00"}},
     };
     EXPECT_EQ(sheet.looks, looks);
+}
+
+// Amounts in brackets, percentages and currencies are numbers a sum counts, shown as written;
+// codes stay text.
+TEST_F(WorkbookLayout, StoresAmountsAsNumbersShownAsWritten) {
+    const auto sheet = written({{"(31,874)", "2.5%", "$51.24", "0301", "A-17"}});
+    const std::vector<SheetCell> values{
+        {"-31874", true}, {"0.025", true}, {"51.24", true}, {"0301", false}, {"A-17", false}};
+    EXPECT_EQ(sheet.rows.at(1), values);
+    const std::vector<CellLook> looks{
+        {false, false, "#,##0;(#,##0)"}, {false, false, "0.0%"}, {false, false, "$0.00"}, {}, {}};
+    EXPECT_EQ(sheet.looks.at(1), looks);
+    EXPECT_FALSE(sheet.right_to_left);
+}
+
+TEST_F(WorkbookLayout, TableInARightToLeftScriptGetsARightToLeftSheet) {
+    EXPECT_TRUE(written({{"المنطقة", "عدد"}, {"الشمال", "12"}}).right_to_left);
+    EXPECT_FALSE(written({{"Region", "المنطقة"}, {"North", "12"}}).right_to_left);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/tables/workbook_sheets.h"
 
 #include <QFile>
+#include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <zip.h>
@@ -30,16 +31,25 @@ std::pair<std::size_t, std::size_t> position(const std::string& reference) {
     return {std::stoul(reference.substr(i)) - 1, column - 1};
 }
 
+// The number formats a workbook may name by index without listing them.
+const std::map<unsigned, std::string> built_in_formats{
+    {0, ""}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {9, "0%"}, {10, "0.00%"}};
+
 // The look of each cell format of the workbook, by its index.
 std::vector<CellLook> cell_looks(const pugi::xml_document& styles) {
     const auto style_sheet = styles.child("styleSheet");
     std::vector<bool> bold_fonts;
     for (auto font : style_sheet.child("fonts").children("font"))
         bold_fonts.push_back(static_cast<bool>(font.child("b")));
+    std::map<unsigned, std::string> number_formats = built_in_formats;
+    for (auto format : style_sheet.child("numFmts").children("numFmt"))
+        number_formats[format.attribute("numFmtId").as_uint()] =
+            format.attribute("formatCode").value();
     std::vector<CellLook> looks;
     for (auto format : style_sheet.child("cellXfs").children("xf"))
         looks.push_back({bold_fonts.at(format.attribute("fontId").as_uint()),
-                         format.child("alignment").attribute("wrapText").as_bool()});
+                         format.child("alignment").attribute("wrapText").as_bool(),
+                         number_formats.at(format.attribute("numFmtId").as_uint())});
     return looks;
 }
 
@@ -78,6 +88,11 @@ std::vector<Sheet> read_sheets(const QString& path) {
         part.load_string(
             entry(archive, "xl/worksheets/sheet" + std::to_string(number++) + ".xml").c_str());
         sheet.widths = column_widths(part.child("worksheet"));
+        sheet.right_to_left = part.child("worksheet")
+                                  .child("sheetViews")
+                                  .child("sheetView")
+                                  .attribute("rightToLeft")
+                                  .as_bool();
         for (auto row : part.child("worksheet").child("sheetData").children("row")) {
             for (auto cell : row.children("c")) {
                 const auto [r, c] = position(cell.attribute("r").value());

@@ -13,10 +13,11 @@ struct SheetCell {
     bool operator==(const SheetCell&) const = default;
 };
 
-// How a cell is shown: its font and its alignment.
+// How a cell is shown: its font, its alignment and its number format ("" for the general one).
 struct CellLook {
     bool bold = false;
     bool wrapped = false;
+    std::string number_format = {};
     bool operator==(const CellLook&) const = default;
 };
 
@@ -25,6 +26,7 @@ struct Sheet {
     std::vector<std::vector<SheetCell>> rows; // from row 1, column A; missing cells are empty
     std::vector<std::vector<CellLook>> looks; // alongside rows
     std::vector<double> widths; // per column from A, as the file stores them; 0 when not set
+    bool right_to_left = false;
 };
 
 std::vector<Sheet> read_sheets(const QString& path);
