@@ -37,7 +37,7 @@ int run_command(const CommandLine& line) {
     };
     const TerminalProgress progress;
     try {
-        line.command->run({line.arguments, read_once, progress.progress()});
+        line.command->run({line.arguments, read_once, progress.progress(), line.ocr_languages});
         return 0;
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);
