@@ -99,9 +99,14 @@ std::vector<RecognisedWord> TextRecognition::words(Pix& grey, int dpi,
         const float confidence = word->Confidence(level);
         int left, top, right, bottom, x1, y1, x2, y2;
         if (!text || confidence < least_confidence ||
-            !word->BoundingBox(level, &left, &top, &right, &bottom) ||
-            !word->Baseline(level, &x1, &y1, &x2, &y2))
+            !word->BoundingBox(level, &left, &top, &right, &bottom))
             continue;
+        // A word without a baseline of its own sits on its box's bottom.
+        if (!word->Baseline(level, &x1, &y1, &x2, &y2)) {
+            x1 = left;
+            x2 = right;
+            y1 = y2 = bottom;
+        }
         const std::string spelled = QString::fromUtf8(text.get()).trimmed().toStdString();
         if (spelled.empty())
             continue;

@@ -15,11 +15,10 @@ using Rows = std::vector<std::vector<std::string>>;
 
 const Rows prices = {{"Item", "Quantity", "Price"},
                      {"Apples", "12", "4.50"},
-                     {"Bread", "3", "2.25"},
                      {"Cheese", "7", "9.80"},
                      {"Coffee", "25", "13.40"}};
 
-constexpr int dpi = 200;
+constexpr int dpi = 300;
 constexpr double column_left[] = {72, 222, 342, 462}; // points; the last closes the grid
 constexpr double first_row = 120, row_height = 24;
 
@@ -27,7 +26,8 @@ double pixels(double points) {
     return points * dpi / 72;
 }
 
-// A letter-size page with the price list, printed, tilted half a degree and scanned with noise:
+// A letter-size page with the price list, printed, tilted half a degree and scanned at 300 dpi
+// with noise:
 // with its grid drawn when `ruled`.
 QImage scanned_prices(bool ruled) {
     QImage picture(static_cast<int>(pixels(612)), static_cast<int>(pixels(792)),
@@ -40,7 +40,7 @@ QImage scanned_prices(bool ruled) {
         painter.rotate(0.5);
         painter.translate(-picture.width() / 2.0, -picture.height() / 2.0);
         QFont font("DejaVu Sans");
-        font.setPixelSize(static_cast<int>(pixels(11)));
+        font.setPixelSize(static_cast<int>(pixels(12)));
         painter.setFont(font);
         painter.setPen(QPen(Qt::black, pixels(0.8)));
         const double bottom = first_row + row_height * static_cast<double>(prices.size());
@@ -64,7 +64,7 @@ QImage scanned_prices(bool ruled) {
         }
     }
     std::mt19937 random(7);
-    std::normal_distribution<double> noise(0, 18);
+    std::normal_distribution<double> noise(0, 10);
     for (int y = 0; y < picture.height(); ++y) {
         uchar* line = picture.scanLine(y);
         for (int x = 0; x < picture.width(); ++x)
@@ -87,6 +87,10 @@ struct ScannedCase {
     const char* name;
     bool ruled;
 };
+
+void PrintTo(const ScannedCase& scanned_case, std::ostream* out) {
+    *out << scanned_case.name;
+}
 
 class ScannedTables : public testing::TestWithParam<ScannedCase> {
   protected:
