@@ -21,6 +21,7 @@ struct Invocation {
     std::function<QString()> password;
     std::function<QString()> confirmation;
     const platform::Progress& progress;
+    std::string ocr_languages = "eng"; // --ocr-lang, for commands that recognise text
 };
 
 struct Command {
@@ -32,6 +33,7 @@ struct Command {
     int argument_count_min = 0;
     int argument_count_max = 0;
     bool reads_password = false;
+    bool recognises_text = false;        // takes --ocr-lang LANGUAGES for scanned pages
     std::vector<std::string> flags = {}; // words starting with "--" that are arguments, not options
     std::function<void(const Invocation&)> run; // throws on failure
 };

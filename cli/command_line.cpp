@@ -3,6 +3,7 @@
 #include "cli/help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace cli {
@@ -48,6 +49,25 @@ void take_password_option(const Command& command, const Arguments& words, std::s
         line.password.file = option_value(words, at);
 }
 
+// Language names end up in file names: nothing but letters, digits and underscores, joined by
+// "+".
+std::string ocr_languages(const Command& command, const Arguments& words, std::size_t& at) {
+    if (!command.recognises_text)
+        throw UsageError(command.name + " recognises no text");
+    const std::string value = option_value(words, at);
+    const auto is_name = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    bool fits = !value.empty() && value.front() != '+' && value.back() != '+' &&
+                value.find("++") == std::string::npos;
+    fits = fits &&
+           std::all_of(value.begin(), value.end(), [&](char c) { return c == '+' || is_name(c); });
+    if (!fits)
+        throw UsageError("--ocr-lang takes language names joined by '+', as deu+eng, not '" +
+                         value + "'");
+    return value;
+}
+
 CommandLine parse_command_words(const Command& command, const Arguments& words) {
     CommandLine line{.request = CommandLine::Request::run, .command = &command};
     bool options_ended = false;
@@ -62,6 +82,8 @@ CommandLine parse_command_words(const Command& command, const Arguments& words) 
             return line;
         } else if (word == "--password-fd" || word == "--password-file") {
             take_password_option(command, words, at, line);
+        } else if (word == "--ocr-lang") {
+            line.ocr_languages = ocr_languages(command, words, at);
         } else {
             throw UsageError("unknown option '" + word + "'");
         }

@@ -14,9 +14,11 @@ struct CommandLine {
     const Command* command = nullptr; // for run and command_help
     Arguments arguments = {};         // positional, options taken out
     PasswordSource password = {};
+    std::string ocr_languages = "eng";
 };
 
-// Options go anywhere after the command: --help (-h), --password-fd N, --password-file PATH;
+// Options go anywhere after the command: --help (-h), --password-fd N, --password-file PATH,
+// --ocr-lang LANGUAGES (letters, digits and underscores, joined by "+": deu+eng);
 // "--" ends them, so later words are positional even when they start with "--". A single "-"
 // and negative numbers are positional. Throws UsageError for an unknown command or option,
 // a password option on a command that reads none, or a wrong number of arguments.

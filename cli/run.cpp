@@ -44,7 +44,8 @@ int run_command(const CommandLine& line) {
     try {
         // Gone, with its line, before a failure is printed.
         const TerminalProgress progress;
-        line.command->run({line.arguments, read_once, confirm, progress.progress()});
+        line.command->run({line.arguments, read_once, confirm, progress.progress(),
+                             line.ocr_languages});
         return 0;
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);

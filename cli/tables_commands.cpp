@@ -19,7 +19,8 @@ void print_tables(const Invocation& call) {
     std::vector<tables::engine::Table> found;
     try {
         found = tables::engine::read_found_tables(text_argument(call.arguments[0]),
-                                                  selection_argument(call.arguments, 1));
+                                                  selection_argument(call.arguments, 1),
+                                                  call.progress, text_argument(call.ocr_languages));
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("An error occurred: ") + error.what());
     }
@@ -30,7 +31,8 @@ tables::extract_tables::TableInputs table_inputs(const Invocation& call) {
     return {text_argument(call.arguments[0]),
             text_argument(selection_argument(call.arguments, 2)),
             {},
-            text_argument(call.arguments[1])};
+            text_argument(call.arguments[1]),
+            text_argument(call.ocr_languages)};
 }
 
 // As Extract Tables (Single Page): one page, or all pages when left out.
@@ -46,11 +48,16 @@ void write_workbook(const Invocation& call) {
 
 const char* const pages_help =
     "PAGES selects pages: all, 3, 1,2,3, 2-5, 1,3-5; empty or left out: all.\n"
-    "Without any table on the selected pages it fails and writes nothing.";
+    "Without any table on the selected pages it fails and writes nothing.\n"
+    "The text of scanned pages is recognised in English; --ocr-lang deu+eng names\n"
+    "other installed languages (apt install tesseract-ocr-deu adds German).";
 
 const char* const page_help = "PAGE is one page number; left out: all pages.\n"
                               "Without any table on the selected pages it fails and writes "
-                              "nothing.";
+                              "nothing.\n"
+                              "The text of scanned pages is recognised in English; --ocr-lang "
+                              "deu+eng names\nother installed languages (apt install "
+                              "tesseract-ocr-deu adds German).";
 
 } // namespace
 
@@ -65,6 +72,7 @@ std::vector<Command> tables_commands() {
          .example = "glorvane tables statement.pdf 2-5",
          .argument_count_min = 1,
          .argument_count_max = 2,
+         .recognises_text = true,
          .run = print_tables},
         {.name = "tables-csv",
          .synopsis = "IN OUT [PAGE]",
@@ -73,6 +81,7 @@ std::vector<Command> tables_commands() {
          .example = "glorvane tables-csv statement.pdf statement_tables.csv 3",
          .argument_count_min = 2,
          .argument_count_max = 3,
+         .recognises_text = true,
          .run = write_csv},
         {.name = "tables-xlsx",
          .synopsis = "IN OUT [PAGES]",
@@ -83,6 +92,7 @@ std::vector<Command> tables_commands() {
          .example = "glorvane tables-xlsx statement.pdf statement_tables.xlsx 1,3-5",
          .argument_count_min = 2,
          .argument_count_max = 3,
+         .recognises_text = true,
          .run = write_workbook},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/page_reader_wire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -40,6 +42,23 @@ std::string reader_program() {
     return (running.parent_path() / GLORVANE_READER_FROM_PROGRAMS).lexically_normal().string();
 }
 
+// This program's environment, with text recognition held to one thread unless the user set its
+// threads: on a machine of few cores the threads of one page only wait for each other, and the
+// reader already works beside the table finder.
+std::vector<char*> reader_environment() {
+    static char one_thread[] = "OMP_THREAD_LIMIT=1";
+    std::vector<char*> environment;
+    bool threads_set = false;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        threads_set = threads_set || std::strncmp(*entry, "OMP_THREAD_LIMIT=", 17) == 0;
+        environment.push_back(*entry);
+    }
+    if (!threads_set)
+        environment.push_back(one_thread);
+    environment.push_back(nullptr);
+    return environment;
+}
+
 // Starts the page reader program, connected through a socket on its standard input; returns its
 // process id and the parent's end of the socket.
 std::pair<pid_t, int> start_child(std::size_t memory) {
@@ -62,9 +81,10 @@ std::pair<pid_t, int> start_child(std::size_t memory) {
     std::string program = reader_program();
     std::string budget = std::to_string(memory);
     char* arguments[] = {program.data(), budget.data(), nullptr};
+    std::vector<char*> environment = reader_environment();
     pid_t pid = 0;
     const int failed =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(ends[1]);
@@ -99,27 +119,86 @@ struct Document::Child {
         }
     }
 
-    // Sends the request and waits for its answer within the time limit.
-    wire::Reply ask(const wire::Request& request, const std::string& what) {
+    void check_usable() const {
         if (!overrun.empty())
             throw std::runtime_error(overrun);
-        try {
-            const Clock::time_point deadline = Clock::now() + limits.time;
-            send(wire::framed(wire::request_bytes(request)));
+    }
+
+    // Ends the child for good after `why`: every later request fails with `what` + why.
+    [[noreturn]] void give_up(const std::string& what, Overrun why) {
+        end();
+        overrun = what + description(why);
+        throw std::runtime_error(overrun);
+    }
+
+    // The next answer, within `deadline` (a recognising answer moves it on); a stop asked
+    // through `progress` ends the child.
+    wire::Reply next_reply(Clock::time_point& deadline, const Progress& progress,
+                           const std::function<void()>& on_recognising = {}) {
+        for (;;) {
             char head[wire::frame_head];
-            receive(head, sizeof head, deadline);
+            receive(head, sizeof head, deadline, progress);
             QByteArray bytes(static_cast<qsizetype>(wire::frame_length(head)), '\0');
-            receive(bytes.data(), static_cast<std::size_t>(bytes.size()), deadline);
+            receive(bytes.data(), static_cast<std::size_t>(bytes.size()), deadline, progress);
             wire::Reply reply = wire::reply_from(bytes);
-            if (reply.answer == wire::Answer::out_of_memory)
-                throw Unanswered{Overrun::memory};
-            if (reply.answer == wire::Answer::failed)
-                throw std::runtime_error(reply.body.toStdString());
-            return reply;
+            if (reply.answer != wire::Answer::recognising)
+                return reply;
+            deadline = Clock::now() + limits.recognition;
+            if (on_recognising)
+                on_recognising();
+        }
+    }
+
+    // The answer's body, or the failure it brings.
+    static QByteArray body_of(wire::Reply reply) {
+        if (reply.answer == wire::Answer::out_of_memory)
+            throw Unanswered{Overrun::memory};
+        if (reply.answer == wire::Answer::failed)
+            throw std::runtime_error(reply.body.toStdString());
+        return std::move(reply.body);
+    }
+
+    QByteArray open(const QString& path, const QString& languages) {
+        const std::string what = "the document could not be opened";
+        try {
+            Clock::time_point deadline = Clock::now() + limits.time;
+            send(wire::framed(wire::request_bytes({wire::Ask::open, path, languages, {}})));
+            return body_of(next_reply(deadline, {}));
         } catch (const Unanswered& unanswered) {
-            end();
-            overrun = what + description(unanswered.why);
-            throw std::runtime_error(overrun);
+            give_up(what, unanswered.why);
+        }
+    }
+
+    void read_pages(const std::vector<int>& indices, const Progress& progress,
+                    const std::function<void(page_content::Page)>& take) {
+        check_usable();
+        const std::string what = "the page could not be read";
+        std::size_t taken = 0;
+        bool answered = false; // the page at `taken` came back whole
+        try {
+            send(wire::framed(wire::request_bytes({wire::Ask::pages, {}, {}, indices})));
+            const auto total = static_cast<qint64>(indices.size());
+            for (; taken < indices.size(); ++taken) {
+                const auto done = static_cast<qint64>(taken);
+                const QString of = platform::counted(done + 1) + " of " + platform::counted(total);
+                progress.report("Reading page " + of, done, total);
+                Clock::time_point deadline = Clock::now() + limits.time;
+                answered = false;
+                const wire::Reply reply = next_reply(deadline, progress, [&] {
+                    progress.report("Recognising text on page " + of, done, total);
+                });
+                answered = true;
+                take(wire::page_from(body_of(reply)));
+            }
+        } catch (const Unanswered& unanswered) {
+            give_up(what, unanswered.why);
+        } catch (...) {
+            // Answers still on their way would be taken for the next request's.
+            if (!answered || taken + 1 < indices.size()) {
+                end();
+                overrun = "the page reader was stopped";
+            }
+            throw;
         }
     }
 
@@ -149,18 +228,23 @@ struct Document::Child {
         }
     }
 
-    void receive(char* into, std::size_t count, Clock::time_point deadline) const {
+    // Waits in short slices, so a stop asked meanwhile is heard.
+    void receive(char* into, std::size_t count, Clock::time_point deadline,
+                 const Progress& progress) const {
+        constexpr auto slice = std::chrono::milliseconds(100);
         while (count > 0) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 throw Unanswered{Overrun::time};
             pollfd wait{socket, POLLIN, 0};
-            const int ready = poll(&wait, 1, static_cast<int>(left.count()));
+            const int ready = poll(&wait, 1, static_cast<int>(std::min(left, slice).count()));
             if (ready < 0 && errno == EINTR)
                 continue;
-            if (ready == 0)
-                throw Unanswered{Overrun::time};
+            if (ready == 0) {
+                progress.stop_if_asked();
+                continue;
+            }
             const ssize_t got = read(socket, into, count);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -177,13 +261,11 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-Document Document::open(const QString& path, Limits limits) {
+Document Document::open(const QString& path, Options options) {
     auto child = std::make_unique<Child>();
-    child->limits = limits;
-    std::tie(child->pid, child->socket) = start_child(limits.memory);
-    const wire::Reply reply =
-        child->ask({wire::Ask::open, path, 0}, "the document could not be opened");
-    child->page_count = wire::page_count_from(reply.body);
+    child->limits = options.limits;
+    std::tie(child->pid, child->socket) = start_child(options.limits.memory);
+    child->page_count = wire::page_count_from(child->open(path, options.languages));
     return Document(std::move(child));
 }
 
@@ -192,11 +274,18 @@ int Document::page_count() const {
 }
 
 page_content::Page Document::page(int index) const {
-    if (index < 0 || index >= page_count())
-        throw std::out_of_range("page index outside the document");
-    const wire::Reply reply =
-        child_->ask({wire::Ask::page, {}, index}, "the page could not be read");
-    return wire::page_from(reply.body);
+    page_content::Page page;
+    read_pages({index}, {}, [&](page_content::Page read) { page = std::move(read); });
+    return page;
+}
+
+void Document::read_pages(const std::vector<int>& indices, const Progress& progress,
+                          const std::function<void(page_content::Page)>& take) const {
+    for (int index : indices) {
+        if (index < 0 || index >= page_count())
+            throw std::out_of_range("page index outside the document");
+    }
+    child_->read_pages(indices, progress, take);
 }
 
 } // namespace platform::page_reader

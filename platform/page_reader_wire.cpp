@@ -3,35 +3,55 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::page_reader::wire {
 
 namespace {
 
-QDataStream& operator<<(QDataStream& out, const page_content::Glyph& glyph) {
-    return out << QByteArray::fromStdString(glyph.text) << glyph.x0 << glyph.top << glyph.x1
-               << glyph.bottom << glyph.font_size << qint32(glyph.rotation) << glyph.spacing
-               << glyph.bold;
-}
+// Pages go as plain bytes in the machine's own order (both ends are the same build): read and
+// written field by field through QDataStream they cost more than finding their tables.
+class Writer {
+  public:
+    explicit Writer(QByteArray& bytes) : bytes_(bytes) {}
+    template <typename T> void put(T value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void put(const std::string& text) {
+        put(quint32(text.size()));
+        bytes_.append(text.data(), static_cast<qsizetype>(text.size()));
+    }
 
-QDataStream& operator>>(QDataStream& in, page_content::Glyph& glyph) {
-    QByteArray text;
-    qint32 rotation = 0;
-    in >> text >> glyph.x0 >> glyph.top >> glyph.x1 >> glyph.bottom >> glyph.font_size >>
-        rotation >> glyph.spacing >> glyph.bold;
-    glyph.text = text.toStdString();
-    glyph.rotation = rotation;
-    return in;
-}
+  private:
+    QByteArray& bytes_;
+};
 
-QDataStream& operator<<(QDataStream& out, const page_content::Segment& segment) {
-    return out << segment.x0 << segment.y0 << segment.x1 << segment.y1;
-}
+class Reader {
+  public:
+    explicit Reader(const QByteArray& bytes) : at_(bytes.constData()), end_(at_ + bytes.size()) {}
+    template <typename T> T take() {
+        T value;
+        std::memcpy(&value, span(sizeof value), sizeof value);
+        return value;
+    }
+    std::string take_text() {
+        const auto length = take<quint32>();
+        return std::string(span(length), length);
+    }
+    bool at_end() const { return at_ == end_; }
 
-QDataStream& operator>>(QDataStream& in, page_content::Segment& segment) {
-    return in >> segment.x0 >> segment.y0 >> segment.x1 >> segment.y1;
-}
+  private:
+    const char* span(std::size_t length) {
+        if (length > static_cast<std::size_t>(end_ - at_))
+            throw std::runtime_error("the page reader's answer is damaged");
+        const char* start = at_;
+        at_ += length;
+        return start;
+    }
+    const char* at_;
+    const char* end_;
+};
 
 void check(const QDataStream& in) {
     if (in.status() != QDataStream::Ok)
@@ -43,37 +63,38 @@ void check(const QDataStream& in) {
 QByteArray request_bytes(const Request& request) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint8(request.ask) << request.path << qint32(request.index);
+    out << quint8(request.ask) << request.path << request.languages
+        << quint64(request.indices.size());
+    for (int index : request.indices)
+        out << qint32(index);
     return bytes;
 }
 
 Request request_from(const QByteArray& bytes) {
     QDataStream in(bytes);
     quint8 ask = 0;
-    qint32 index = 0;
+    quint64 count = 0;
     Request request;
-    in >> ask >> request.path >> index;
+    in >> ask >> request.path >> request.languages >> count;
+    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 index = 0;
+        in >> index;
+        request.indices.push_back(index);
+    }
     check(in);
     request.ask = static_cast<Ask>(ask);
-    request.index = index;
     return request;
 }
 
+// An answer is its kind in one byte, then its body.
 QByteArray reply_bytes(const Reply& reply) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint8(reply.answer) << reply.body;
-    return bytes;
+    return char(reply.answer) + reply.body;
 }
 
 Reply reply_from(const QByteArray& bytes) {
-    QDataStream in(bytes);
-    quint8 answer = 0;
-    Reply reply;
-    in >> answer >> reply.body;
-    check(in);
-    reply.answer = static_cast<Answer>(answer);
-    return reply;
+    if (bytes.isEmpty())
+        throw std::runtime_error("the page reader's answer is damaged");
+    return {static_cast<Answer>(bytes.front()), bytes.mid(1)};
 }
 
 QByteArray page_count_bytes(int count) {
@@ -92,27 +113,47 @@ int page_count_from(const QByteArray& bytes) {
 
 QByteArray page_bytes(const page_content::Page& page) {
     QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << page.width << page.height << quint64(page.glyphs.size());
-    for (const auto& glyph : page.glyphs)
-        out << glyph;
-    out << quint64(page.segments.size());
-    for (const auto& segment : page.segments)
-        out << segment;
+    Writer out(bytes);
+    out.put(page.width);
+    out.put(page.height);
+    out.put(quint64(page.glyphs.size()));
+    for (const auto& glyph : page.glyphs) {
+        out.put(glyph.text);
+        for (double value :
+             {glyph.x0, glyph.top, glyph.x1, glyph.bottom, glyph.font_size, glyph.spacing})
+            out.put(value);
+        out.put(qint32(glyph.rotation));
+        out.put(quint8(glyph.bold));
+    }
+    out.put(quint64(page.segments.size()));
+    for (const auto& segment : page.segments) {
+        for (double value : {segment.x0, segment.y0, segment.x1, segment.y1})
+            out.put(value);
+    }
     return bytes;
 }
 
 page_content::Page page_from(const QByteArray& bytes) {
-    QDataStream in(bytes);
+    Reader in(bytes);
     page_content::Page page;
-    quint64 count = 0;
-    in >> page.width >> page.height >> count;
-    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
-        in >> page.glyphs.emplace_back();
-    in >> count;
-    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
-        in >> page.segments.emplace_back();
-    check(in);
+    page.width = in.take<double>();
+    page.height = in.take<double>();
+    for (auto count = in.take<quint64>(); count > 0; --count) {
+        auto& glyph = page.glyphs.emplace_back();
+        glyph.text = in.take_text();
+        for (double* value :
+             {&glyph.x0, &glyph.top, &glyph.x1, &glyph.bottom, &glyph.font_size, &glyph.spacing})
+            *value = in.take<double>();
+        glyph.rotation = in.take<qint32>();
+        glyph.bold = in.take<quint8>() != 0;
+    }
+    for (auto count = in.take<quint64>(); count > 0; --count) {
+        auto& segment = page.segments.emplace_back();
+        for (double* value : {&segment.x0, &segment.y0, &segment.x1, &segment.y1})
+            *value = in.take<double>();
+    }
+    if (!in.at_end())
+        throw std::runtime_error("the page reader's answer is damaged");
     return page;
 }
 
@@ -123,7 +164,10 @@ QByteArray framed(const QByteArray& bytes) {
 }
 
 quint32 frame_length(const char* head) {
-    return qFromBigEndian<quint32>(head);
+    const auto length = qFromBigEndian<quint32>(head);
+    if (length > longest_frame)
+        throw std::runtime_error("the page reader's answer is damaged");
+    return length;
 }
 
 } // namespace platform::page_reader::wire

@@ -1,6 +1,8 @@
 #include "reader/page_document.h"
 
 #include "platform/open_failure.h"
+#include "reader/scan_signs.h"
+#include "reader/scanned_page.h"
 
 #include <poppler/Error.h>
 #include <poppler/ErrorCodes.h>
@@ -12,6 +14,7 @@
 #include <poppler/UnicodeMapFuncs.h>
 
 #include <QFile>
+#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -40,6 +43,9 @@ void initialise_poppler() {
 // Vector drawings can hold millions of tiny paths; past this many rulings a page is a drawing.
 constexpr std::size_t max_segments = 60000;
 constexpr auto page_time_limit = std::chrono::seconds(5);
+// Rendering, straightening and recognising a scanned page; the caller's limit for such a page is
+// longer still, so the reader fails the page in words before it is ended.
+constexpr auto recognition_time_limit = std::chrono::seconds(60);
 constexpr double axis_tolerance = 0.5; // points off the axis still counted as straight
 constexpr double thin_fill = 2.0;      // a filled rectangle this thin is drawn as a line
 constexpr double clip_tolerance = 1.0;
@@ -95,6 +101,8 @@ class Collector final : public OutputDev {
   public:
     explicit Collector(Page& page) : page_(page) {}
 
+    const ScanSigns& scan_signs() const { return signs_; }
+
     bool upsideDown() override { return true; }
     bool useDrawChar() override { return true; }
     bool interpretType3Chars() override { return false; }
@@ -147,7 +155,29 @@ class Collector final : public OutputDev {
             return;
         if (cx < 0 || cx > page_.width || cy < 0 || cy > page_.height)
             return;
+        count_glyph(state->getRender() == 3, glyph.text);
         page_.glyphs.push_back(std::move(glyph));
+    }
+
+    void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
+                       bool invert, bool interpolate, bool inlineImg) override {
+        cover(state);
+        OutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+    }
+    void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                   GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
+                   bool inlineImg) override {
+        cover(state);
+        OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
+                             inlineImg);
+    }
+    void drawMaskedImage(GfxState* state, Object*, Stream*, int, int, GfxImageColorMap*, bool,
+                         Stream*, int, int, bool, bool) override {
+        cover(state);
+    }
+    void drawSoftMaskedImage(GfxState* state, Object*, Stream*, int, int, GfxImageColorMap*, bool,
+                             Stream*, int, int, GfxImageColorMap*, bool) override {
+        cover(state);
     }
 
     void stroke(GfxState* state) override {
@@ -184,6 +214,34 @@ class Collector final : public OutputDev {
         if (std::abs(m11) >= std::abs(m12))
             return m11 > 0 ? 0 : 2;
         return m12 > 0 ? 1 : 3;
+    }
+
+    // Invisible text (render mode 3) is what recognisers lay over a scanned picture.
+    void count_glyph(bool invisible, const std::string& text) {
+        if (!invisible) {
+            ++signs_.visible_glyphs;
+            return;
+        }
+        ++signs_.invisible_glyphs;
+        for (const QChar c : QString::fromUtf8(text)) {
+            ++signs_.invisible_characters;
+            signs_.invisible_letters_digits += c.isLetterOrNumber() ? 1 : 0;
+        }
+    }
+
+    // The share of the page an image covers: its unit square as drawn, clipped to the page.
+    void cover(GfxState* state) {
+        double xs[4], ys[4];
+        const double corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (int i = 0; i < 4; ++i)
+            state->transform(corners[i][0], corners[i][1], &xs[i], &ys[i]);
+        const double x0 = std::max(0.0, *std::min_element(xs, xs + 4));
+        const double x1 = std::min(page_.width, *std::max_element(xs, xs + 4));
+        const double y0 = std::max(0.0, *std::min_element(ys, ys + 4));
+        const double y1 = std::min(page_.height, *std::max_element(ys, ys + 4));
+        if (x1 > x0 && y1 > y0 && page_.width > 0 && page_.height > 0)
+            signs_.image_cover = std::min(
+                1.0, signs_.image_cover + (x1 - x0) * (y1 - y0) / (page_.width * page_.height));
     }
 
     void filled(GfxState* state) {
@@ -260,6 +318,7 @@ class Collector final : public OutputDev {
     }
 
     Page& page_;
+    ScanSigns signs_;
 };
 
 bool too_slow(void* data) {
@@ -269,12 +328,13 @@ bool too_slow(void* data) {
 
 } // namespace
 
-PageDocument::PageDocument(std::unique_ptr<PDFDoc> document) : document_(std::move(document)) {}
+PageDocument::PageDocument(std::unique_ptr<PDFDoc> document, const QString& languages)
+    : document_(std::move(document)), recognition_(std::make_unique<TextRecognition>(languages)) {}
 PageDocument::PageDocument(PageDocument&&) noexcept = default;
 PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
 PageDocument::~PageDocument() = default;
 
-PageDocument PageDocument::open(const QString& path) {
+PageDocument PageDocument::open(const QString& path, const QString& languages) {
     initialise_poppler();
     platform::check_readable(path);
     auto document = std::make_unique<PDFDoc>(
@@ -284,14 +344,14 @@ PageDocument PageDocument::open(const QString& path) {
         throw std::runtime_error(platform::open_failure_text(
             locked ? platform::OpenFailure::needs_password : platform::OpenFailure::damaged, path));
     }
-    return PageDocument(std::move(document));
+    return PageDocument(std::move(document), languages);
 }
 
 int PageDocument::page_count() const {
     return document_->getNumPages();
 }
 
-Page PageDocument::page(int index) const {
+Page PageDocument::page(int index, const std::function<void()>& on_recognising) const {
     if (index < 0 || index >= page_count())
         throw std::out_of_range("page index outside the document");
     const int number = index + 1;
@@ -304,6 +364,14 @@ Page PageDocument::page(int index) const {
     Collector collector(page);
     auto deadline = std::chrono::steady_clock::now() + page_time_limit;
     document_->displayPage(&collector, number, 72, 72, 0, false, true, false, too_slow, &deadline);
+    if (!is_scanned(collector.scan_signs()))
+        return page;
+    if (on_recognising)
+        on_recognising();
+    // The recogniser's invisible text, poor as it is, gives way to the words read again.
+    page.glyphs.clear();
+    read_scanned_page(*document_, number, *recognition_,
+                      std::chrono::steady_clock::now() + recognition_time_limit, page);
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <signal.h>
+#include <stdexcept>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -52,7 +53,13 @@ std::optional<QByteArray> receive_frame() {
     char head[wire::frame_head];
     if (!receive_exact(head, sizeof head))
         return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(wire::frame_length(head)), '\0');
+    quint32 length = 0;
+    try {
+        length = wire::frame_length(head);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(length), '\0');
     if (!receive_exact(bytes.data(), static_cast<std::size_t>(bytes.size())))
         return std::nullopt;
     return bytes;
@@ -97,16 +104,31 @@ void overrun_if_asked(std::size_t budget) {
     }
 }
 
-wire::Reply answer(const wire::Request& request, std::optional<PageDocument>& document,
-                   std::size_t budget) {
+// One answer per page asked for, in order; a page that fails fails alone.
+void answer_pages(const wire::Request& request, const PageDocument& document, std::size_t budget) {
+    for (int index : request.indices) {
+        try {
+            overrun_if_asked(budget);
+            const auto recognising = [] { send({wire::Answer::recognising, {}}); };
+            send({wire::Answer::done, wire::page_bytes(document.page(index, recognising))});
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            send({wire::Answer::failed, QByteArray(error.what())});
+        }
+    }
+}
+
+void answer(const wire::Request& request, std::optional<PageDocument>& document,
+            std::size_t budget) {
     if (request.ask == wire::Ask::open) {
-        document = PageDocument::open(request.path);
-        return {wire::Answer::done, wire::page_count_bytes(document->page_count())};
+        document = PageDocument::open(request.path, request.languages);
+        send({wire::Answer::done, wire::page_count_bytes(document->page_count())});
+        return;
     }
     if (!document)
         throw std::runtime_error("no document is open");
-    overrun_if_asked(budget);
-    return {wire::Answer::done, wire::page_bytes(document->page(request.index))};
+    answer_pages(request, *document, budget);
 }
 
 } // namespace
@@ -119,7 +141,7 @@ int serve(std::size_t budget) {
     std::optional<PageDocument> document;
     while (const auto frame = receive_frame()) {
         try {
-            send(answer(wire::request_from(*frame), document, budget));
+            answer(wire::request_from(*frame), document, budget);
         } catch (const std::bad_alloc&) {
             send_frame(out_of_memory);
             return EXIT_FAILURE;

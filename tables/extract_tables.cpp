@@ -39,7 +39,8 @@ app::NamedWidgets named_widgets() {
 // Runs one extraction method over the entries' texts.
 void run_method(const QString& title,
                 app::JobOutcome (*job)(const TableInputs&, const platform::Progress&)) {
-    const TableInputs inputs{exfilename->text(), expgno->text(), range_pg->text(), {}};
+    // The window reads scanned pages in the system's language when it is installed.
+    const TableInputs inputs{exfilename->text(), expgno->text(), range_pg->text(), {}, {}};
     app::run_job(
         title, [&](const platform::Progress& progress) { return job(inputs, progress); },
         named_widgets());

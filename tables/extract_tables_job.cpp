@@ -26,26 +26,16 @@ QString output_or_sibling(const TableInputs& inputs, const QString& suffix) {
 
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
 std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages,
-                                     const platform::Progress& progress) {
-    const engine::PdfTables document(source);
+                                     const platform::Progress& progress, const QString& languages) {
+    const engine::PdfTables document(source, languages);
     const std::int64_t count = document.page_count();
-    auto first_of = [](const PageSpan& span) { return std::max<std::int64_t>(span.first, 1); };
-    auto last_of = [count](const PageSpan& span) { return std::min(span.last, count); };
-    std::int64_t total = 0;
-    for (const PageSpan& span : pages)
-        total += std::max<std::int64_t>(0, last_of(span) - first_of(span) + 1);
-    std::vector<engine::Table> tables;
-    std::int64_t done = 0;
+    std::vector<int> indices;
     for (const PageSpan& span : pages) {
-        for (std::int64_t page = first_of(span); page <= last_of(span); ++page, ++done) {
-            progress.report("Reading page " + platform::counted(done + 1) + " of " +
-                                platform::counted(total),
-                            done, total);
-            for (engine::Table& table : document.page_tables(static_cast<int>(page - 1)))
-                tables.push_back(std::move(table));
-        }
+        for (std::int64_t page = std::max<std::int64_t>(span.first, 1);
+             page <= std::min(span.last, count); ++page)
+            indices.push_back(static_cast<int>(page - 1));
     }
-    return tables;
+    return document.tables_of(indices, progress);
 }
 
 std::string no_tables_description(const std::vector<PageSpan>& pages) {
@@ -73,10 +63,11 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
             if (!inputs.pages.isEmpty()) {
                 const std::int64_t page = app::whole_number(inputs.pages);
                 output = output_or_sibling(inputs, QString::number(page) + "_tables.csv");
-                engine::convert_to_csv(inputs.source, output, std::to_string(page), progress);
+                engine::convert_to_csv(inputs.source, output, std::to_string(page), progress,
+                                       inputs.languages);
             } else {
                 output = output_or_sibling(inputs, "_tables.csv");
-                engine::convert_to_csv(inputs.source, output, "all", progress);
+                engine::convert_to_csv(inputs.source, output, "all", progress, inputs.languages);
             }
             report_written("Extract Tables", output, outcome);
         } catch (const std::exception& error) {
@@ -98,7 +89,8 @@ app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Prog
         const QString output = output_or_sibling(inputs, inputs.pages + "_tables.xlsx");
         const std::string selection = inputs.pages.toStdString();
         progress.stop_if_asked();
-        const auto tables = engine::read_tables(inputs.source, selection, progress);
+        const auto tables =
+            engine::read_tables(inputs.source, selection, progress, inputs.languages);
         if (tables.empty())
             throw std::runtime_error(engine::no_tables_found(selection));
         write_table_workbook(output, tables);
@@ -119,7 +111,7 @@ app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
             return outcome;
         const QString output = output_or_sibling(inputs, "_tables.xlsx");
         const std::vector<PageSpan> pages = pages_to_read(inputs.pages, inputs.range);
-        const auto tables = tables_of(inputs.source, pages, progress);
+        const auto tables = tables_of(inputs.source, pages, progress, inputs.languages);
         if (tables.empty())
             throw std::runtime_error(no_tables_description(pages));
         write_table_workbook(output, tables);

@@ -14,6 +14,9 @@ struct TableInputs {
     QString range;  // range_pg, read by method 3 only
     // Empty: beside the source, as the tab names its output.
     QString output;
+    // Languages for the text of scanned pages, as "deu+eng"; empty: chosen by the page reader
+    // from the languages installed and the system's language, as the window does.
+    QString languages = "eng";
 };
 
 // Method 1: the tables of page `pages` (all pages when empty) into stem + page +

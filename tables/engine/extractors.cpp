@@ -14,35 +14,41 @@ namespace {
 
 std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<int>& pages,
                                    const platform::Progress& progress) {
-    std::vector<Table> tables;
-    const auto total = static_cast<qint64>(pages.size());
-    for (qint64 done = 0; done < total; ++done) {
-        progress.report("Reading page " + platform::counted(done + 1) + " of " +
-                            platform::counted(total),
-                        done, total);
-        for (Table& table : document.page_tables(pages[static_cast<std::size_t>(done)] - 1))
-            tables.push_back(std::move(table));
-    }
-    return tables;
+    std::vector<int> indices;
+    for (int page : pages)
+        indices.push_back(page - 1);
+    return document.tables_of(indices, progress);
 }
 
 } // namespace
 
-PdfTables::PdfTables(const QString& pdf) : document_(platform::page_reader::Document::open(pdf)) {}
+PdfTables::PdfTables(const QString& pdf, const QString& languages)
+    : document_(
+          platform::page_reader::Document::open(pdf, {.limits = {}, .languages = languages})) {}
 
 std::vector<Table> PdfTables::page_tables(int index) const {
     return engine::page_tables(document_.page(index));
 }
 
+std::vector<Table> PdfTables::tables_of(const std::vector<int>& indices,
+                                        const platform::Progress& progress) const {
+    std::vector<Table> tables;
+    document_.read_pages(indices, progress, [&](const platform::page_content::Page& page) {
+        for (Table& table : engine::page_tables(page))
+            tables.push_back(std::move(table));
+    });
+    return tables;
+}
+
 std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
-                               const platform::Progress& progress) {
-    const PdfTables document(pdf);
+                               const platform::Progress& progress, const QString& languages) {
+    const PdfTables document(pdf, languages);
     return tables_of_pages(document, selected_pages(selection, document.page_count()), progress);
 }
 
 std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection,
-                                     const platform::Progress& progress) {
-    const PdfTables document(pdf);
+                                     const platform::Progress& progress, const QString& languages) {
+    const PdfTables document(pdf, languages);
     const std::vector<int> pages = selected_pages(selection, document.page_count());
     std::vector<Table> tables = tables_of_pages(document, pages, progress);
     if (tables.empty())
@@ -51,8 +57,8 @@ std::vector<Table> read_found_tables(const QString& pdf, const std::string& sele
 }
 
 void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection,
-                    const platform::Progress& progress) {
-    const std::string csv = to_csv(read_found_tables(pdf, selection, progress));
+                    const platform::Progress& progress, const QString& languages) {
+    const std::string csv = to_csv(read_found_tables(pdf, selection, progress, languages));
     platform::save_atomically(output, [&](QIODevice& out) {
         if (out.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size()))

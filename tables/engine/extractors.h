@@ -15,26 +15,33 @@ namespace tables::engine {
 // The first extractor: the tables of the pages a selection text names (see
 // page_selection.h), each table on its own, in page order; an empty list when none is found.
 // `progress` hears "Reading page 12 of 200", counted through the selection.
+// `languages`: for recognising the text of scanned pages, as "deu+eng"; empty: automatic.
 std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
-                               const platform::Progress& progress = {});
+                               const platform::Progress& progress = {},
+                               const QString& languages = "eng");
 
 // The tables read_tables finds; without any table it fails as convert_to_csv does.
 std::vector<Table> read_found_tables(const QString& pdf, const std::string& selection,
-                                     const platform::Progress& progress = {});
+                                     const platform::Progress& progress = {},
+                                     const QString& languages = "eng");
 
 // The first extractor's conversion: the tables of the selected pages written as CSV to
 // `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
 // and writes nothing.
 void convert_to_csv(const QString& pdf, const QString& output, const std::string& selection,
-                    const platform::Progress& progress = {});
+                    const platform::Progress& progress = {}, const QString& languages = "eng");
 
 // The second extractor: a document open for reading the tables of one page at a time.
 class PdfTables {
   public:
-    explicit PdfTables(const QString& pdf);
+    explicit PdfTables(const QString& pdf, const QString& languages = "eng");
     int page_count() const { return document_.page_count(); }
     // `index` counted from 0; an empty list when the page has no table.
     std::vector<Table> page_tables(int index) const;
+    // The tables of the pages `indices` (counted from 0) in that order, the pages read ahead
+    // while the tables of the last are found; `progress` hears "Reading page 3 of 12".
+    std::vector<Table> tables_of(const std::vector<int>& indices,
+                                 const platform::Progress& progress) const;
 
   private:
     platform::page_reader::Document document_;

@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         QStringList{"delete", "absent.pdf", "out.pdf", "1", "2", "3"},
         QStringList{"split", "absent.pdf", "--ranges", "1"},
         QStringList{"split", "absent.pdf", "4", "5"}, QStringList{"split", "absent.pdf", "0"},
-        QStringList{"split", "absent.pdf", "-2"}, QStringList{"split", "absent.pdf", "two"}),
+        QStringList{"split", "absent.pdf", "-2"}, QStringList{"split", "absent.pdf", "two"},
+        QStringList{"tables", "absent.pdf", "--ocr-lang", "../../etc/x"},
+        QStringList{"tables", "absent.pdf", "--ocr-lang", "deu++eng"},
+        QStringList{"tables", "absent.pdf", "--ocr-lang"},
+        QStringList{"reduce", "a.pdf", "b.pdf", "--ocr-lang", "eng"}),
     [](const testing::TestParamInfo<QStringList>& info) {
         std::string name = info.param.isEmpty() ? "Nothing" : info.param.join('_').toStdString();
         std::replace_if(

@@ -6,6 +6,7 @@
 #include "tests/support/table_fixtures.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +75,46 @@ TEST_F(PageReader, ReadsEveryPageAsTheLibraryDoesInProcess) {
     }
 }
 
+TEST_F(PageReader, PagesAskedForAtOnceComeInTheOrderAsked) {
+    const QString path = scenes_pdf();
+    const auto here = reader::PageDocument::open(path);
+    const auto there = platform::page_reader::Document::open(path);
+    const std::vector<int> asked = {2, 0, 0, here.page_count() - 1};
+    std::vector<QString> reports;
+    const platform::Progress progress(
+        [&](const QString& text, qint64, qint64) { reports.push_back(text); }, nullptr);
+    std::size_t next = 0;
+    there.read_pages(asked, progress, [&](const platform::page_content::Page& page) {
+        ASSERT_LT(next, asked.size());
+        EXPECT_TRUE(same(page, here.page(asked[next]))) << next;
+        ++next;
+    });
+    EXPECT_EQ(next, asked.size());
+    EXPECT_EQ(reports, (std::vector<QString>{"Reading page 1 of 4", "Reading page 2 of 4",
+                                             "Reading page 3 of 4", "Reading page 4 of 4"}));
+    EXPECT_TRUE(same(there.page(1), here.page(1)));
+}
+
+TEST_F(PageReader, AStopEndsTheReaderAndLaterPagesFail) {
+    const auto document =
+        platform::page_reader::Document::open(write("three.pdf", fixtures::labelled_pdf(3)));
+    std::atomic_bool stop = false;
+    int taken = 0;
+    EXPECT_THROW(document.read_pages({0, 1, 2}, platform::Progress({}, &stop),
+                                     [&](const platform::page_content::Page&) {
+                                         ++taken;
+                                         stop = true;
+                                     }),
+                 platform::Cancelled);
+    EXPECT_EQ(taken, 1);
+    try {
+        document.page(0);
+        ADD_FAILURE() << "read after the stop";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the page reader was stopped");
+    }
+}
+
 TEST_F(PageReader, FailuresComeBackWithTheirDescription) {
     const QString text = write("text.pdf", "not a pdf");
     for (const QString& path : {folder.filePath("missing.pdf"), text}) {
@@ -112,7 +153,8 @@ TEST_F(PageReader, AChildThatOverrunsALimitIsEndedAndThePageFailsWithWhy) {
                   "the page could not be read within the memory limit"},
           Overrun{"die", {}, "the page could not be read: the page reader ended unexpectedly"}}) {
         const Hook hook(overrun.hook);
-        const auto document = platform::page_reader::Document::open(path, overrun.limits);
+        const auto document =
+            platform::page_reader::Document::open(path, {.limits = overrun.limits});
         EXPECT_EQ(document.page_count(), 2) << overrun.hook;
         for (int page : {0, 1}) {
             try {

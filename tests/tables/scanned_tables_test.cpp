@@ -1,0 +1,117 @@
+#include "tables/engine/extractors.h"
+#include "tests/support/pdf_fixtures.h"
+#include "tests/support/scanned_pdf.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const Rows prices = {{"Item", "Quantity", "Price"},
+                     {"Apples", "12", "4.50"},
+                     {"Cheese", "7", "9.80"},
+                     {"Coffee", "25", "13.40"}};
+
+constexpr int dpi = 300;
+constexpr double column_left[] = {72, 222, 342, 462}; // points; the last closes the grid
+constexpr double first_row = 120, row_height = 24;
+
+double pixels(double points) {
+    return points * dpi / 72;
+}
+
+// A letter-size page with the price list, printed, tilted half a degree and scanned at 300 dpi
+// with noise:
+// with its grid drawn when `ruled`.
+QImage scanned_prices(bool ruled) {
+    QImage picture(static_cast<int>(pixels(612)), static_cast<int>(pixels(792)),
+                   QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(picture.width() / 2.0, picture.height() / 2.0);
+        painter.rotate(0.5);
+        painter.translate(-picture.width() / 2.0, -picture.height() / 2.0);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(static_cast<int>(pixels(12)));
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, pixels(0.8)));
+        const double bottom = first_row + row_height * static_cast<double>(prices.size());
+        if (ruled) {
+            for (std::size_t row = 0; row <= prices.size(); ++row) {
+                const double y = pixels(first_row + row_height * static_cast<double>(row));
+                painter.drawLine(QPointF(pixels(column_left[0]), y),
+                                 QPointF(pixels(column_left[3]), y));
+            }
+            for (double x : column_left)
+                painter.drawLine(QPointF(pixels(x), pixels(first_row)),
+                                 QPointF(pixels(x), pixels(bottom)));
+        }
+        for (std::size_t row = 0; row < prices.size(); ++row) {
+            for (std::size_t column = 0; column < prices[row].size(); ++column) {
+                const double baseline =
+                    first_row + row_height * static_cast<double>(row) + row_height * 0.7;
+                painter.drawText(QPointF(pixels(column_left[column] + 6), pixels(baseline)),
+                                 QString::fromStdString(prices[row][column]));
+            }
+        }
+    }
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0, 10);
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = static_cast<uchar>(std::clamp(line[x] + noise(random), 0.0, 255.0));
+    }
+    return picture;
+}
+
+Rows texts(const tables::engine::Table& table) {
+    Rows rows;
+    for (const auto& row : table) {
+        auto& texts = rows.emplace_back();
+        for (const auto& cell : row)
+            texts.push_back(cell.value_or(""));
+    }
+    return rows;
+}
+
+struct ScannedCase {
+    const char* name;
+    bool ruled;
+};
+
+void PrintTo(const ScannedCase& scanned_case, std::ostream* out) {
+    *out << scanned_case.name;
+}
+
+class ScannedTables : public testing::TestWithParam<ScannedCase> {
+  protected:
+    QTemporaryDir folder;
+};
+
+TEST_P(ScannedTables, ComeOutWithTheirCells) {
+    const QString path = folder.filePath("scan.pdf");
+    fixtures::write_file(path, fixtures::scanned_pdf(scanned_prices(GetParam().ruled)));
+    std::vector<QString> reports;
+    const platform::Progress progress(
+        [&](const QString& text, qint64, qint64) { reports.push_back(text); }, nullptr);
+    const auto tables = tables::engine::read_tables(path, "1", progress);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(texts(tables.front()), prices);
+    EXPECT_EQ(reports,
+              (std::vector<QString>{"Reading page 1 of 1", "Recognising text on page 1 of 1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scans, ScannedTables,
+                         testing::Values(ScannedCase{"Ruled", true}, ScannedCase{"Unruled", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
