@@ -109,6 +109,7 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << refusal.name;
 }
 
+// Among several files dropped on a list tab.
 class NotAPdf : public FileDrops, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(NotAPdf, IsRefusedInTheTabsOwnWordsAndNothingIsTaken) {
@@ -125,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tabs, NotAPdf,
     testing::Values(
         Refusal{"Merge", 2, {BoxKind::error, "Merge Pages", select_valid}},
-        Refusal{"EncryptMultiple", 1, {BoxKind::information, "PDF Encription File", select_valid}},
-        Refusal{"Split", 7, {BoxKind::error, "Split Pages", select_valid}}),
+        Refusal{"EncryptMultiple", 1, {BoxKind::information, "PDF Encription File", select_valid}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDrops, AOneFileTabRefusesANonPdfInItsOwnWords) {
