@@ -1,6 +1,7 @@
 #include "app/dialog_seam.h"
 #include "app/fonts.h"
 #include "split/split_pdf.h"
+#include "tests/support/case_name.h"
 #include "tests/support/pdf_fixtures.h"
 
 #include <QDir>
@@ -316,7 +317,8 @@ TEST_P(CountModeRefusals, EndBeforeAnythingIsWritten) {
     EXPECT_EQ(entries(), typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountModeRefusals, testing::Values("2.0", "  ", "two"));
+INSTANTIATE_TEST_SUITE_P(Counts, CountModeRefusals, testing::Values("2.0", "  ", "two"),
+                         tests::PrintedCaseName{});
 
 class CountsOutsideThePages : public SplitTab, public testing::WithParamInterface<const char*> {};
 
@@ -333,7 +335,8 @@ TEST_P(CountsOutsideThePages, GetTheErrorBoxAndKeepTheEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountsOutsideThePages,
-                         testing::Values("0", "-2", "11", "99999999999999999999"));
+                         testing::Values("0", "-2", "11", "99999999999999999999"),
+                         tests::PrintedCaseName{});
 
 TEST_F(SplitTab, CountModeOnASourceWithoutPagesWritesNothing) {
     const QString path = folder_.filePath("report.pdf");
