@@ -18,7 +18,7 @@
 #include "protect/single_file.h"
 #include "split/split_pdf.h"
 #include "tables/extract_tables.h"
-#include "tests/app/built_window.h"
+#include "tests/window/built_window.h"
 #include "tests/support/workbook_fixtures.h"
 #include "watermark/watermark_multiple.h"
 #include "watermark/watermark_pages.h"

@@ -1,4 +1,4 @@
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 #include "cli/command.h"
 #include "pages/delete_pages_job.h"
 #include "pages/merge_job.h"

@@ -1,4 +1,4 @@
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 #include "cli/command.h"
 #include "split/reduce_size_job.h"
 #include "split/split_pdf_job.h"

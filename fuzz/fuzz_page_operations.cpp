@@ -1,7 +1,7 @@
 // The page operations on one PDF, through the jobs the tabs and the command line run: delete a
 // page, merge the file with itself, split it in two, and replace a page of a copy by its first.
 // A damaged file must end a job with its failure, never worse.
-#include "app/job_outcome.h"
+#include "app_core/job_outcome.h"
 #include "fuzz/input_file.h"
 #include "pages/delete_pages_job.h"
 #include "pages/merge_job.h"

@@ -1,6 +1,6 @@
 #include "pages/delete_pages_job.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "pages/page_deletion.h"
 #include "pages/page_keeping.h"
 #include "platform/pdf_document.h"

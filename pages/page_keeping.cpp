@@ -1,6 +1,6 @@
 #include "pages/page_keeping.h"
 
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 
 #include <limits>
 

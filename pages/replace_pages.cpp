@@ -8,7 +8,7 @@
 #include "app/outcome_display.h"
 #include "app/page_count.h"
 #include "app/select_file_button.h"
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 #include "app/widgets.h"
 #include "pages/focus_hook.h"
 #include "pages/replace_pages_job.h"

@@ -1,7 +1,7 @@
 #include "pages/replace_pages_job.h"
 
-#include "app/output_paths.h"
-#include "app/whole_number.h"
+#include "app_core/output_paths.h"
+#include "app_core/whole_number.h"
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
 #include "pages/rewrite_lock.h"

@@ -1,6 +1,6 @@
 #include "protect/batch_rows.h"
 
-#include "protect/encryption.h"
+#include "platform/pdf_protection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +36,8 @@ QString encrypt_one(const QString& source, const QString& output, const QString&
     if (!original.isEmpty() && original == QFileInfo(output).canonicalFilePath())
         return "the output would replace its source";
     try {
-        auto document = read_all_pages(source);
-        write_protected(document, output, password, progress);
+        auto document = platform::pdf::read_all_pages(source);
+        platform::pdf::write_protected(document, output, password, progress);
         return {};
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());

@@ -1,8 +1,8 @@
 #include "protect/multiple_files_job.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "platform/pdf_document.h"
-#include "protect/encryption.h"
+#include "platform/pdf_protection.h"
 
 #include <exception>
 
@@ -40,7 +40,7 @@ void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome
         return;
     const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
     outcome.print(output);
-    auto document = read_all_pages(line);
+    auto document = platform::pdf::read_all_pages(line);
     if (inputs.password.isEmpty()) {
         outcome.info("Password encryption", "Password Required");
         return;
@@ -49,7 +49,7 @@ void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome
         outcome.info("Password Error", "Password Dont Match");
         return;
     }
-    write_protected(document, output, inputs.password, progress);
+    platform::pdf::write_protected(document, output, inputs.password, progress);
     outcome.wrote(output);
     outcome.info("PDF Encrypted",
                  "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
@@ -89,8 +89,8 @@ bool decrypt_line(const QString& line, const QString& password, app::JobOutcome&
         if (!document.is_encrypted())
             return false;
         try {
-            unlock_all_pages(document, password);
-            write_unprotected(document, output, progress);
+            platform::pdf::unlock_all_pages(document, password);
+            platform::pdf::write_unprotected(document, output, progress);
             outcome.wrote(output);
             return true;
         } catch (const std::exception&) {

@@ -1,8 +1,8 @@
 #include "protect/single_file_job.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "platform/pdf_document.h"
-#include "protect/encryption.h"
+#include "platform/pdf_protection.h"
 
 #include <exception>
 
@@ -30,7 +30,7 @@ app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progre
     }
     const QString output = output_or_sibling(inputs.output, inputs.source, "_Encrypted.pdf");
     try {
-        auto document = read_all_pages(inputs.source);
+        auto document = platform::pdf::read_all_pages(inputs.source);
         progress.stop_if_asked();
         if (inputs.password.isEmpty()) {
             outcome.info("Password encryption", "Password Required");
@@ -41,7 +41,7 @@ app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progre
             return outcome;
         }
         outcome.set_text("dfilename", output);
-        write_protected(document, output, inputs.password, progress);
+        platform::pdf::write_protected(document, output, inputs.password, progress);
         outcome.wrote(output);
         clear_source_and_passwords(outcome);
         outcome.info("PDF Encrypted", "Success!! The File is Encrypted");
@@ -69,8 +69,8 @@ app::JobOutcome decrypt_file(const DecryptInputs& inputs, const platform::Progre
             return outcome;
         progress.stop_if_asked();
         try {
-            unlock_all_pages(document, inputs.password);
-            write_unprotected(document, output, progress);
+            platform::pdf::unlock_all_pages(document, inputs.password);
+            platform::pdf::write_unprotected(document, output, progress);
             outcome.wrote(output);
             clear_source_and_passwords(outcome);
             outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");

@@ -1,6 +1,6 @@
 #include "protect/workbook_batch_job.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "platform/workbook_marks.h"
 #include "platform/workbook_reader.h"
 #include "protect/batch_rows.h"

@@ -1,6 +1,6 @@
 #include "split/reduce_size_job.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "platform/pdf_document.h"
 #include "split/reduction.h"
 #include "split/size_text.h"

@@ -1,6 +1,6 @@
 #include "split/split_plan.h"
 
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "split/split_run.h"
 
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "pages/form_page_appender.h"
 #include "pages/kept_document.h"
 #include "platform/job_stages.h"

@@ -1,7 +1,7 @@
 #include "tables/extract_tables_job.h"
 
-#include "app/output_paths.h"
-#include "app/whole_number.h"
+#include "app_core/output_paths.h"
+#include "app_core/whole_number.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/page_selection.h"
 #include "tables/page_list.h"

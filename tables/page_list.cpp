@@ -1,6 +1,6 @@
 #include "tables/page_list.h"
 
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 
 #include <QStringList>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "watermark/watermark_multiple_job.h"
 
-#include "app/output_paths.h"
-#include "app/whole_number.h"
+#include "app_core/output_paths.h"
+#include "app_core/whole_number.h"
+#include "platform/pdf_protection.h"
 #include "platform/pdf_writer.h"
-#include "protect/encryption.h"
 #include "watermark/font_lookup.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
@@ -51,7 +51,7 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
     std::optional<platform::pdf::Document> document;
     try {
         progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
-        document.emplace(protect::read_all_pages(source));
+        document.emplace(platform::pdf::read_all_pages(source));
     } catch (const std::exception& error) {
         return refuse("Could not open PDF:\n" + description(error));
     }
@@ -74,7 +74,7 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
             platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
                                  progress);
         else
-            protect::write_protected(*document, output, waterpass, progress);
+            platform::pdf::write_protected(*document, output, waterpass, progress);
     } catch (const std::exception& error) {
         return refuse("Could not write output:\n" + description(error));
     }

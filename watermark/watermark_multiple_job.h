@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/job_outcome.h"
+#include "app_core/job_outcome.h"
 #include "platform/progress.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "watermark/watermark_pages_job.h"
 
-#include "app/output_paths.h"
-#include "app/whole_number.h"
+#include "app_core/output_paths.h"
+#include "app_core/whole_number.h"
+#include "platform/pdf_protection.h"
 #include "platform/pdf_writer.h"
-#include "protect/encryption.h"
 #include "watermark/font_lookup.h"
 #include "watermark/stamp_run.h"
 #include "watermark/text_rules.h"
@@ -47,7 +47,7 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         std::optional<platform::pdf::Document> document;
         try {
             progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
-            document.emplace(protect::read_all_pages(source));
+            document.emplace(platform::pdf::read_all_pages(source));
         } catch (const std::exception& error) {
             outcome.error(title, "Could not open PDF:\n" + description(error));
             return;

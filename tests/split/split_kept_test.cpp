@@ -1,4 +1,4 @@
-#include "app/job_outcome.h"
+#include "app_core/job_outcome.h"
 #include "split/split_pdf_job.h"
 #include "split/split_run.h"
 #include "tests/support/document_survey.h"

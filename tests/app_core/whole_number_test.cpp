@@ -1,4 +1,4 @@
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

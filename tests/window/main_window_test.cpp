@@ -1,5 +1,5 @@
 #include "app/frames.h"
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "tests/support/case_name.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/file_drop.h"
+#include "window/file_drop.h"
 
-#include "app/file_intake.h"
+#include "window/file_intake.h"
 #include "app/frames.h"
 #include "pages/merge.h"
 #include "protect/multiple_files.h"

@@ -1,4 +1,4 @@
-#include "app/file_intake.h"
+#include "window/file_intake.h"
 
 #include "app/dialogs.h"
 #include "app/handlers.h"

@@ -1,4 +1,4 @@
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 #include "tests/support/case_name.h"
 
 #include <QDir>

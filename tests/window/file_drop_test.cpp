@@ -1,5 +1,5 @@
 #include "app/dialog_seam.h"
-#include "app/startup_files.h"
+#include "window/startup_files.h"
 #include "built_window.h"
 #include "pages/merge.h"
 #include "pages/replace_pages.h"

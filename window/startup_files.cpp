@@ -1,6 +1,6 @@
-#include "app/startup_files.h"
+#include "window/startup_files.h"
 
-#include "app/file_intake.h"
+#include "window/file_intake.h"
 #include "app/frames.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "app/frames.h"
-#include "app/main_window.h"
-#include "app/startup_files.h"
+#include "window/main_window.h"
+#include "window/startup_files.h"
 #include "platform/process_privacy.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/whole_number.h"
+#include "app_core/whole_number.h"
 
 #include <QChar>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/job_outcome.h"
+#include "app_core/job_outcome.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "app/main_window.h"
+#include "window/main_window.h"
 
-#include "app/file_drop.h"
+#include "window/file_drop.h"
 #include "app/focus_ring.h"
 #include "app/fonts.h"
 #include "app/frames.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/frames.h"
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 #include <QDir>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "app/output_paths.h"
+#include "app_core/output_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
