@@ -97,11 +97,18 @@ void write_encrypted(Document& document, const QString& path, const std::string&
                      const Progress& progress) {
     const std::string owner_password = random_owner_password();
     const std::string counted = protection_password(user_password);
+    QPDF& source = document.qpdf();
+    const qpdf_r3_print_e printing = source.allowPrintHighRes()  ? qpdf_r3p_full
+                                     : source.allowPrintLowRes() ? qpdf_r3p_low
+                                                                 : qpdf_r3p_none;
     write_with(
         document, path,
         [&](QPDFWriter& writer) {
-            writer.setR6EncryptionParameters(counted.c_str(), owner_password.c_str(), true, true,
-                                             true, true, true, true, qpdf_r3p_full, true);
+            writer.setR6EncryptionParameters(
+                counted.c_str(), owner_password.c_str(), source.allowAccessibility(),
+                source.allowExtractAll(), source.allowModifyAssembly(),
+                source.allowModifyAnnotation(), source.allowModifyForm(), source.allowModifyOther(),
+                printing, true);
         },
         progress);
 }

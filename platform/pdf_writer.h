@@ -23,8 +23,8 @@ void write(Document& document, const QString& path,
 std::function<void(QPDFWriter&)> keeping_protection_of(Document& source);
 
 // Writes `document` protected with AES-256 (R6): `user_password` opens it (its first 127 bytes
-// count, see pdf_password.h); the owner password is a fresh random one, never empty. Every
-// permission is granted to the user.
+// count, see pdf_password.h); the owner password is a fresh random one, never empty. The user
+// gets the permissions the document had: all of them, unless its owner restricted it.
 void write_encrypted(Document& document, const QString& path, const std::string& user_password,
                      const Progress& progress = {});
 

@@ -136,6 +136,30 @@ TEST_F(SingleFileTab, EncryptsTheWholeDocumentBesideTheSource) {
     EXPECT_EQ(fixtures::read_file(source), before);
 }
 
+TEST_F(SingleFileTab, EncryptingKeepsWhatTheOwnerAllowed) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        fixtures::Protection protection;
+    } cases[] = {
+        {"plain",
+         fixtures::labelled_pdf(2),
+         {.encrypted = true, .printing = true, .changes = true}},
+        {"owned",
+         fixtures::restricted_pdf(fixtures::labelled_pdf(2)),
+         {.encrypted = true, .printing = false, .changes = false}},
+    };
+    for (const auto& c : cases) {
+        const QString source = fixture(QString(c.name) + ".pdf", c.bytes);
+        type({source, "Secret 1", "Secret 1", ""});
+        tab::encryptFile();
+        EXPECT_EQ(fixtures::protection_of(folder_.filePath(QString(c.name) + "_Encrypted.pdf"),
+                                          "Secret 1"),
+                  c.protection)
+            << c.name;
+    }
+}
+
 TEST_F(SingleFileTab, DecryptsWithThePasswordAndIgnoresTheConfirmation) {
     const QString source = locked_source();
     const QString output = folder_.filePath("locked_Decrypted.pdf");

@@ -167,9 +167,9 @@ std::string restricted_pdf(const std::string& source) {
     });
 }
 
-Protection protection_of(const QString& path) {
+Protection protection_of(const QString& path, const std::string& password) {
     QPDF pdf;
-    pdf.processFile(path.toLocal8Bit().constData());
+    pdf.processFile(path.toLocal8Bit().constData(), password.c_str());
     return {pdf.isEncrypted(), pdf.allowPrintLowRes(), pdf.allowModifyOther()};
 }
 

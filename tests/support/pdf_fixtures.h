@@ -45,7 +45,7 @@ struct Protection {
     bool changes = false;
     bool operator==(const Protection&) const = default;
 };
-Protection protection_of(const QString& path);
+Protection protection_of(const QString& path, const std::string& password = {});
 
 // The N of each page's "Page N" label, in page order (0 for a page without one).
 std::vector<int> shown_page_numbers(const QString& path, const std::string& password = "");

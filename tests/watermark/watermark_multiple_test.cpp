@@ -142,6 +142,18 @@ TEST_F(WatermarkMultiple, WritesOneProtectedCopyPerTextAndMarksEachText) {
         probe::page_letters(output("report-Top_Secret.pdf"), 2, "pass word").contains("TopSecret"));
 }
 
+TEST_F(WatermarkMultiple, AProtectedCopyOfARestrictedSourceKeepsItsRestrictions) {
+    add_texts({"SAMPLE"});
+    fill(source("owned.pdf", fixtures::restricted_pdf(fixtures::labelled_pdf(2))), "1", "2");
+    pass_text->setText("pass word");
+    watermarkmultiplePages();
+    EXPECT_EQ(box_messages(), QStringList{"Complete!"});
+    EXPECT_EQ(fixtures::protection_of(output("owned-SAMPLE.pdf"), "pass word"),
+              (fixtures::Protection{.encrypted = true, .printing = false, .changes = false}));
+    EXPECT_EQ(probe::stamps_per_page(output("owned-SAMPLE.pdf"), "pass word"),
+              (std::vector<int>{1, 1}));
+}
+
 TEST_F(WatermarkMultiple, WithoutAPasswordWritesUnprotectedCopies) {
     const QString path = source("report.pdf", fixtures::labelled_pdf(2));
     add_texts({"A/B", "A B", "A/B"});
