@@ -3,6 +3,9 @@
 namespace pages {
 
 QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object) {
+    // A document rebuilding its own parts (a replace) keeps its objects.
+    if (&target == &source)
+        return object.isIndirect() ? object : object.shallowCopy();
     if (object.isIndirect())
         return target.copyForeignObject(object);
     // A direct value of the source belongs to it, and an object of the target refuses it.

@@ -6,7 +6,8 @@
 namespace pages {
 
 // A copy in `target` of `object` of `source`, direct when `object` is direct; references to
-// pages already copied lead to their copies, other page references become null.
+// pages already copied lead to their copies, other page references become null. When `target`
+// is `source`, the object itself (a shallow copy when direct).
 QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object);
 
 } // namespace pages

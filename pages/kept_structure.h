@@ -18,7 +18,8 @@ std::map<QPDFObjGen, QPDFObjectHandle> annotation_copies(const std::vector<Landi
 
 class KeptStructure {
   public:
-    // `output` starts without a structure tree and must outlive this.
+    // `output` must outlive this. A tree it has is replaced by finish(); it may be one of the
+    // sources, its kept pages landing on themselves.
     explicit KeptStructure(QPDF& output);
 
     // Call once per source, after its pages landed (`annotations` as annotation_copies gave

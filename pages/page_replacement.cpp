@@ -1,6 +1,7 @@
 #include "pages/page_replacement.h"
 
 #include "pages/kept_document.h"
+#include "pages/kept_structure.h"
 #include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
@@ -58,6 +59,26 @@ void swap_in(QPDF& base, const Swap& swap) {
     auto copy = base.copyForeignObject(swap.replacement_page.getObjectHandle());
     copy.replaceKey("/Parent", base_object.getKey("/Parent"));
     base.swapObjects(copy.getObjGen(), base_object.getObjGen());
+}
+
+bool tagged(QPDF& pdf) {
+    return pdf.getRoot().getKey("/StructTreeRoot").isDictionary();
+}
+
+// The base's structure tree loses the elements of the replaced pages and takes in those of the
+// replacement pages, so a screen reader reads what the pages now show.
+void rebuild_structure(QPDF& base, const std::vector<QPDFPageObjectHelper>& kept_pages,
+                       QPDF& replacement, const std::vector<Landing>& landed,
+                       const std::map<QPDFObjGen, QPDFObjectHandle>& landed_annotations) {
+    if (!tagged(base) && !tagged(replacement))
+        return;
+    std::vector<Landing> kept;
+    for (const auto& page : kept_pages)
+        kept.push_back({page.getObjectHandle(), page.getObjectHandle()});
+    KeptStructure structure(base);
+    structure.carry(base, kept, annotation_copies(kept));
+    structure.carry(replacement, landed, landed_annotations);
+    structure.finish();
 }
 
 } // namespace
@@ -119,8 +140,10 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
                                            replacement_form);
         landed.push_back({swap.replacement_page.getObjectHandle(), page});
     }
+    const auto landed_annotations = annotation_copies(landed);
     // Copied annotations still name the copies' old objects as their pages and targets.
     carry_inserted_pages(base_pdf, replacement_pdf, landed);
+    rebuild_structure(base_pdf, kept_pages, replacement_pdf, landed, landed_annotations);
 }
 
 void write_in_place(platform::pdf::Document& base, const QString& path,

@@ -1,5 +1,6 @@
 #include "pages/merge_files.h"
 #include "pages/page_deletion.h"
+#include "pages/page_replacement.h"
 #include "platform/pdf_document.h"
 #include "tests/pages/page_folder.h"
 #include "tests/support/document_survey.h"
@@ -100,6 +101,23 @@ TEST(MergeKeepsParts, OneTreeEveryLayerAndAttachmentAndTheFirstOpeningView) {
     EXPECT_EQ(parts.open_page, 2);
     EXPECT_EQ(parts.page_mode, "UseOutlines");
     expect_clean(output);
+}
+
+TEST(ReplacementKeepsParts, TheTreeLosesTheReplacedPagesElementsAndTakesInTheNewPages) {
+    PageFolder folder;
+    const QString base_path = folder.file("parts.pdf", fixtures::kept_parts_pdf());
+    auto base = platform::pdf::Document::open(base_path);
+    auto replacement =
+        platform::pdf::Document::open(folder.file("other.pdf", fixtures::kept_parts_pdf()));
+    // b1 r3 b3 b4
+    pages::apply_replacement(base, replacement, {{false, 0}, {true, 2}, {false, 2}, {false, 3}});
+    pages::write_in_place(base, base_path);
+    const auto parts = fixtures::kept_parts(base_path);
+    EXPECT_EQ(parts.elements, (Strings{"-:Document@", "p1:P@1", "p3:P@3", "-:Custom@3,4", "p4:P@4",
+                                       "-:Document@", "p3-2:P@2", "-:Custom@2"}));
+    EXPECT_EQ(parts.faults, Strings{});
+    EXPECT_EQ(parts.language, "en-GB");
+    expect_clean(base_path);
 }
 
 } // namespace
