@@ -248,12 +248,34 @@ class ParentEntries {
     long long span_ = 0;
 };
 
-void merge_map(QPDFObjectHandle into, QPDF& output, QPDF& source, QPDFObjectHandle from) {
+void merge_map(QPDFObjectHandle into, QPDF& output, QPDF& source, QPDFObjectHandle from,
+               const std::map<std::string, std::string>& renamed = {}) {
     if (!from.isDictionary())
         return;
-    for (auto& [key, value] : from.ditems())
-        if (!into.hasKey(key))
-            into.replaceKey(key, copy_into(output, source, value));
+    for (auto& [key, value] : from.ditems()) {
+        const auto rename = renamed.find(key);
+        const std::string& name = rename == renamed.end() ? key : rename->second;
+        if (!into.hasKey(name))
+            into.replaceKey(name, copy_into(output, source, value));
+    }
+}
+
+// The types of a source that the output's role map already gives another role, with the new
+// names they take there, so every source's elements keep the roles they had.
+std::map<std::string, std::string> clashing_types(QPDFObjectHandle role_map,
+                                                  QPDFObjectHandle from) {
+    std::map<std::string, std::string> renamed;
+    if (!from.isDictionary())
+        return renamed;
+    for (auto& [key, role] : from.ditems()) {
+        if (!role_map.hasKey(key) || role_map.getKey(key).unparse() == role.unparse())
+            continue;
+        std::string name = key;
+        for (int suffix = 2; role_map.hasKey(name) || from.hasKey(name); ++suffix)
+            name = key + "-" + std::to_string(suffix);
+        renamed.emplace(key, name);
+    }
+    return renamed;
 }
 
 // The elements below `tops`, each once.
@@ -337,9 +359,14 @@ void KeptStructure::carry(QPDF& source, const std::vector<Landing>& landed,
     for (const auto& landing : landed)
         entries.carry_page(landing.output_page);
     next_key_ += entries.span();
-    merge_map(role_map_, output_, source, root.getKey("/RoleMap"));
+    const auto renamed = clashing_types(role_map_, root.getKey("/RoleMap"));
+    merge_map(role_map_, output_, source, root.getKey("/RoleMap"), renamed);
     merge_map(class_map_, output_, source, root.getKey("/ClassMap"));
     for (auto& element : elements_below(tops)) {
+        auto type = element.getKey("/S");
+        if (const auto rename = type.isName() ? renamed.find(type.getName()) : renamed.end();
+            rename != renamed.end())
+            element.replaceKey("/S", QPDFObjectHandle::newName(rename->second));
         auto id = element.getKey("/ID");
         if (!id.isString())
             continue;

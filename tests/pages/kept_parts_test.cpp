@@ -5,7 +5,9 @@
 #include "tests/pages/page_folder.h"
 #include "tests/support/document_survey.h"
 #include "tests/support/kept_parts_pdf.h"
+#include "tests/support/pdf_fixtures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <qpdf/QPDF.hh>
@@ -101,6 +103,27 @@ TEST(MergeKeepsParts, OneTreeEveryLayerAndAttachmentAndTheFirstOpeningView) {
     EXPECT_EQ(parts.open_page, 2);
     EXPECT_EQ(parts.page_mode, "UseOutlines");
     expect_clean(output);
+}
+
+TEST(MergeKeepsParts, ATypeAnotherInputMapsToAnotherRoleIsRenamedInThatInput) {
+    PageFolder folder;
+    const std::string parts_pdf = fixtures::kept_parts_pdf();
+    QPDF other;
+    other.processMemoryFile("other", parts_pdf.data(), parts_pdf.size());
+    other.getRoot()
+        .getKey("/StructTreeRoot")
+        .getKey("/RoleMap")
+        .replaceKey("/Custom", QPDFObjectHandle::newName("/Para"));
+    const QString output = folder.path("MergedFile.pdf");
+    pages::merge_files({folder.file("parts.pdf", parts_pdf),
+                        folder.file("other.pdf", fixtures::write_to_memory(other))},
+                       output);
+    const auto parts = fixtures::kept_parts(output);
+    EXPECT_EQ(parts.roles,
+              (std::map<std::string, std::string>{{"/Custom", "/Span"}, {"/Custom-2", "/Para"}}));
+    EXPECT_EQ(std::count(parts.elements.begin(), parts.elements.end(), "-:Custom@3,4"), 1);
+    EXPECT_EQ(std::count(parts.elements.begin(), parts.elements.end(), "-:Custom-2@7,8"), 1);
+    EXPECT_EQ(parts.faults, Strings{});
 }
 
 TEST(ReplacementKeepsParts, TheTreeLosesTheReplacedPagesElementsAndTakesInTheNewPages) {

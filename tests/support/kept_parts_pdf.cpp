@@ -333,6 +333,10 @@ KeptParts kept_parts(const QString& path) {
     StructureReader(pdf, parts).read();
     auto language = pdf.getRoot().getKey("/Lang");
     parts.language = language.isString() ? language.getUTF8Value() : "";
+    auto roles = pdf.getRoot().getKey("/StructTreeRoot").getKey("/RoleMap");
+    if (roles.isDictionary())
+        for (auto& [type, role] : roles.ditems())
+            parts.roles[type] = role.isName() ? role.getName() : role.unparse();
     auto marked = pdf.getRoot().getKey("/MarkInfo");
     parts.marked = marked.isDictionary() && marked.getKey("/Marked").isBool() &&
                    marked.getKey("/Marked").getBoolValue();

@@ -25,6 +25,7 @@ struct KeptParts {
     // that do not lead back to the content of their page or annotation.
     std::vector<std::string> faults;
     std::string language;
+    std::map<std::string, std::string> roles; // the role map: type -> standard type
     bool marked = false;
     std::vector<std::string> layers;        // by name, in /OCGs order
     std::vector<std::string> hidden_layers; // by name; /BaseState taken into account
