@@ -1,0 +1,9 @@
+# Fails when the command line loads Qt's GUI libraries: each costs every command tens of
+# milliseconds at start, and no command draws anything.
+execute_process(COMMAND ldd "${PROGRAM}" OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ldd ${PROGRAM} failed")
+endif()
+if(libraries MATCHES "libQt6(Gui|Widgets)")
+  message(FATAL_ERROR "${PROGRAM} loads ${CMAKE_MATCH_0}")
+endif()
