@@ -1,7 +1,6 @@
 #include "watermark/pdf_number.h"
 #include "watermark/unicode_font.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -99,28 +98,14 @@ QPDFObjectHandle make_type0_font(QPDF& pdf, const UnicodeRun& run) {
 }
 
 std::string show_glyphs(const UnicodeRun& run) {
-    struct Placed {
-        const ShapedGlyph* glyph;
-        int x; // font units from the start of the text
-    };
-    std::vector<Placed> placed;
-    int x = 0;
-    for (const auto& glyph : run.glyphs) {
-        placed.push_back({&glyph, x});
-        x += glyph.shaped_advance;
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.glyph->typed_at < b.glyph->typed_at;
-    });
-    // Each glyph moves the pen by its font advance; a number in the array moves it on to where
-    // the next glyph shown is placed. Left-to-right text gets only the shaping's adjustments.
     std::string array = "[<";
-    int pen = 0;
-    for (const auto& [glyph, at] : placed) {
-        if (at != pen)
-            array += "> " + pdf_number((pen - at) * 1000.0 / run.units_per_em) + " <";
-        array += hex4(glyph->glyph);
-        pen = at + glyph->font_advance;
+    for (const auto& glyph : run.glyphs) {
+        array += hex4(glyph.glyph);
+        if (glyph.shaped_advance != glyph.font_advance) {
+            const double shift =
+                (glyph.font_advance - glyph.shaped_advance) * 1000.0 / run.units_per_em;
+            array += "> " + pdf_number(shift) + " <";
+        }
     }
     return array + ">] TJ";
 }

@@ -73,7 +73,6 @@ std::vector<ShapedGlyph> shape(hb_font_t* font, const std::u32string& text,
         glyphs[i].glyph = infos[i].codepoint;
         glyphs[i].font_advance = hb_font_get_glyph_h_advance(font, infos[i].codepoint);
         glyphs[i].shaped_advance = positions[i].x_advance;
-        glyphs[i].typed_at = infos[i].cluster;
     }
     assign_characters(text, run, infos, glyphs);
     return glyphs;

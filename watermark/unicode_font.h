@@ -10,14 +10,12 @@ class QPDFObjectHandle;
 namespace watermark {
 
 // One glyph of a shaped text: its index in the font, its advance there and by shaping (both
-// in font units), the characters it stands for (empty for the later glyphs of a cluster) and
-// where they start in the typed text, in code points.
+// in font units), and the characters it stands for (empty for the later glyphs of a cluster).
 struct ShapedGlyph {
     unsigned glyph = 0;
     int font_advance = 0;
     int shaped_advance = 0;
     QString characters;
-    unsigned typed_at = 0;
 };
 
 // A text shaped with a Unicode bold sans font found through fontconfig, with the subset of
@@ -45,9 +43,7 @@ UnicodeRun shape_with_unicode_font(const QString& text);
 QPDFObjectHandle make_type0_font(QPDF& pdf, const UnicodeRun& run);
 
 // The show-text operation drawing `run` with that font: glyph indices, with the shaping's
-// adjustments where they differ from the font's own advances. The glyphs are placed from
-// left to right but shown in the order typed, so readers that take text in drawing order
-// copy a right-to-left stretch as typed.
+// adjustments where they differ from the font's own advances.
 std::string show_glyphs(const UnicodeRun& run);
 
 } // namespace watermark

@@ -61,54 +61,21 @@ std::map<unsigned, QString> to_unicode(QPDFObjectHandle font) {
     return characters;
 }
 
-// Glyph index -> advance in thousandths of an em, from a Type0 font's /W array.
-std::map<unsigned, double> glyph_widths(QPDFObjectHandle font) {
-    std::map<unsigned, double> widths;
-    auto w = font.getKey("/DescendantFonts").getArrayItem(0).getKey("/W").getArrayAsVector();
-    for (std::size_t i = 0; i + 1 < w.size();) {
-        auto first = static_cast<unsigned>(w[i].getIntValue());
-        if (w[i + 1].isArray()) {
-            for (auto& width : w[i + 1].getArrayAsVector())
-                widths[first++] = width.getNumericValue();
-            i += 2;
-        } else {
-            for (auto glyph = first; glyph <= static_cast<unsigned>(w[i + 1].getIntValue());
-                 ++glyph)
-                widths[glyph] = w[i + 2].getNumericValue();
-            i += 3;
-        }
-    }
-    return widths;
-}
-
-// Collects the two-byte glyph codes of every string shown by TJ, in content order, each with
-// where it is placed along the line (thousandths of an em from where the text starts).
+// Collects the two-byte glyph codes of every string shown by TJ, in content order.
 class ShownGlyphs : public QPDFObjectHandle::ParserCallbacks {
   public:
-    struct Shown {
-        unsigned glyph;
-        double x;
-    };
-    explicit ShownGlyphs(std::map<unsigned, double> widths) : widths_(std::move(widths)) {}
-    std::vector<Shown> glyphs;
+    std::vector<unsigned> glyphs;
 
     void handleObject(QPDFObjectHandle object) override {
         if (object.isOperator() && object.getOperatorValue() == "TJ") {
-            double pen = 0;
             for (auto& item : operands_.empty() ? std::vector<QPDFObjectHandle>{}
-                                                : operands_.back().getArrayAsVector()) {
-                if (item.isNumber()) {
-                    pen -= item.getNumericValue();
-                    continue;
+                                                : operands_.back().getArrayAsVector())
+                if (item.isString()) {
+                    const std::string codes = item.getStringValue();
+                    for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
+                        glyphs.push_back(static_cast<unsigned char>(codes[i]) * 256u +
+                                         static_cast<unsigned char>(codes[i + 1]));
                 }
-                const std::string codes = item.getStringValue();
-                for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
-                    const unsigned glyph = static_cast<unsigned char>(codes[i]) * 256u +
-                                           static_cast<unsigned char>(codes[i + 1]);
-                    glyphs.push_back({glyph, pen});
-                    pen += widths_[glyph];
-                }
-            }
         }
         if (object.isOperator())
             operands_.clear();
@@ -118,45 +85,8 @@ class ShownGlyphs : public QPDFObjectHandle::ParserCallbacks {
     void handleEOF() override {}
 
   private:
-    std::map<unsigned, double> widths_;
     std::vector<QPDFObjectHandle> operands_;
 };
-
-// The glyphs of the first stamp on page `page`, in content order.
-struct StampGlyphs {
-    std::vector<ShownGlyphs::Shown> shown;
-    std::map<unsigned, QString> characters;
-
-    QString letters() const {
-        QString letters;
-        for (const auto& glyph : shown)
-            if (const auto found = characters.find(glyph.glyph); found != characters.end())
-                letters += found->second;
-        return without_white_space(letters);
-    }
-};
-
-StampGlyphs stamp_glyphs(const QString& path, int page) {
-    QPDF qpdf;
-    qpdf.processFile(path.toLocal8Bit().constData());
-    auto stamp = QPDFPageDocumentHelper(qpdf)
-                     .getAllPages()
-                     .at(static_cast<std::size_t>(page - 1))
-                     .getObjectHandle()
-                     .getKey("/Resources")
-                     .getKey("/XObject")
-                     .getKey("/GlvStamp1");
-    // The text is drawn in a form the stamp paints, or in the stamp itself.
-    auto drawing = stamp;
-    for (auto forms = stamp.getDict().getKey("/Resources").getKey("/XObject");
-         forms.isDictionary() && !forms.getKeys().empty();
-         forms = drawing.getDict().getKey("/Resources").getKey("/XObject"))
-        drawing = forms.getKey(*forms.getKeys().begin());
-    const auto font = drawing.getDict().getKey("/Resources").getKey("/Font").getKey("/F1");
-    ShownGlyphs shown(glyph_widths(font));
-    QPDFObjectHandle::parseContentStream(drawing, &shown);
-    return {shown.glyphs, to_unicode(font)};
-}
 
 } // namespace
 
@@ -179,14 +109,30 @@ QString typed_letters(const QString& path, int page) {
 }
 
 QString drawn_letters(const QString& path, int page) {
-    StampGlyphs stamp = stamp_glyphs(path, page);
-    std::stable_sort(stamp.shown.begin(), stamp.shown.end(),
-                     [](const auto& a, const auto& b) { return a.x < b.x; });
-    return stamp.letters();
-}
-
-QString shown_letters(const QString& path, int page) {
-    return stamp_glyphs(path, page).letters();
+    QPDF qpdf;
+    qpdf.processFile(path.toLocal8Bit().constData());
+    auto stamp = QPDFPageDocumentHelper(qpdf)
+                     .getAllPages()
+                     .at(static_cast<std::size_t>(page - 1))
+                     .getObjectHandle()
+                     .getKey("/Resources")
+                     .getKey("/XObject")
+                     .getKey("/GlvStamp1");
+    // The text is drawn in a form the stamp paints, or in the stamp itself.
+    auto drawing = stamp;
+    for (auto forms = stamp.getDict().getKey("/Resources").getKey("/XObject");
+         forms.isDictionary() && !forms.getKeys().empty();
+         forms = drawing.getDict().getKey("/Resources").getKey("/XObject"))
+        drawing = forms.getKey(*forms.getKeys().begin());
+    ShownGlyphs shown;
+    QPDFObjectHandle::parseContentStream(drawing, &shown);
+    const auto characters =
+        to_unicode(drawing.getDict().getKey("/Resources").getKey("/Font").getKey("/F1"));
+    QString letters;
+    for (const unsigned glyph : shown.glyphs)
+        if (const auto found = characters.find(glyph); found != characters.end())
+            letters += found->second;
+    return without_white_space(letters);
 }
 
 QImage render_page(const QString& path, int page, int dpi, const QString& password) {

@@ -26,13 +26,10 @@ QString page_letters(const QString& path, int page, const QString& password = {}
 // those stretches are turned back and the marks and white space dropped.
 QString typed_letters(const QString& path, int page);
 
-// The letters of the first stamp on page `page` as placed, from left to right along the
-// stamp, each glyph read through its font's ToUnicode map, without white space.
+// The letters of the first stamp on page `page` in the order its glyphs are drawn, from left
+// to right along the stamp, each glyph read through its font's ToUnicode map, without white
+// space.
 QString drawn_letters(const QString& path, int page);
-
-// The same letters in the order the content shows them, as readers that follow the content
-// (MuPDF, for one) copy them.
-QString shown_letters(const QString& path, int page);
 
 // `pdf` with its pages changed by `edit`, written back to bytes.
 std::string edited_pdf(const std::string& pdf,
