@@ -10,13 +10,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -64,10 +64,30 @@ void check_reopens(const QString& written, const QString& output, int page_count
     }
 }
 
+// Gives the writer each page content stream decoded, read from the source only while that
+// stream is written: the decoded content of the whole document is never in memory at once.
+class DecodedContents : public QPDFObjectHandle::StreamDataProvider {
+  public:
+    // Whether `stream` was new to this; its data stays reachable through a copy.
+    bool take(QPDFObjectHandle stream) {
+        return originals_.try_emplace(stream.getObjGen(), stream.copyStream()).second;
+    }
+
+    void provideStreamData(QPDFObjGen const& stream, Pipeline* pipeline) override {
+        bool decoded = false;
+        if (!originals_.at(stream).pipeStreamData(pipeline, &decoded, 0, qpdf_dl_generalized))
+            throw platform::pdf::PdfError("The content of a page cannot be read (object " +
+                                          stream.unparse(' ') + ")");
+    }
+
+  private:
+    std::map<QPDFObjGen, QPDFObjectHandle> originals_;
+};
+
 } // namespace
 
 void compress_page_contents(platform::pdf::Document& document, const platform::Progress& progress) {
-    std::set<QPDFObjGen> done; // content streams shared between pages are decoded once
+    auto contents = std::make_shared<DecodedContents>();
     try {
         const auto pages = document.pages();
         const auto total = static_cast<qint64>(pages.size());
@@ -76,13 +96,10 @@ void compress_page_contents(platform::pdf::Document& document, const platform::P
                                 platform::counted(total),
                             number - 1, total);
             auto page = pages[static_cast<std::size_t>(number - 1)];
-            for (auto& stream : page.getPageContents()) {
-                if (!done.insert(stream.getObjGen()).second)
-                    continue;
-                const auto data = stream.getStreamData(qpdf_dl_generalized);
-                stream.replaceStreamData(data, QPDFObjectHandle::newNull(),
-                                         QPDFObjectHandle::newNull());
-            }
+            for (auto& stream : page.getPageContents())
+                if (contents->take(stream)) // content shared between pages is taken once
+                    stream.replaceStreamData(contents, QPDFObjectHandle::newNull(),
+                                             QPDFObjectHandle::newNull());
         }
     } catch (const platform::pdf::PdfError&) {
         throw;

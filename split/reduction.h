@@ -8,9 +8,9 @@
 // The lossless size reduction behind the Reduce PDF Size tab and the driver.
 namespace split {
 
-// Decodes every content stream of every page, in page order, so that the writer compresses it
-// afresh with Flate. Throws platform::pdf::PdfError for content that cannot be read, before
-// any output exists.
+// Makes every content stream of every page reach the writer decoded, so that it compresses it
+// afresh with Flate; each is read from the source as it is written. Content that cannot be read
+// fails the write with platform::pdf::PdfError, so no output takes its name.
 void compress_page_contents(platform::pdf::Document& document,
                             const platform::Progress& progress = {});
 
