@@ -21,6 +21,8 @@ constexpr double residual_tilt = 0.005; // a level line may still rise this much
 // mend.
 constexpr float sure_tilt = 2.5f;
 constexpr float least_tilt = 0.05f; // degrees
+// Once the background is evened out, greys up to the first are ink, from the second on paper.
+constexpr int ink_grey = 70, paper_grey = 190;
 
 int pixels(double points, double dpi) {
     return std::max(1, static_cast<int>(std::lround(points * dpi / 72)));
@@ -98,6 +100,10 @@ Picture straightened(Pix& grey) {
         return Picture(pixClone(&grey));
     return checked(pixRotate(&grey, static_cast<l_float32>(angle * M_PI / 180), L_ROTATE_AREA_MAP,
                              L_BRING_IN_WHITE, 0, 0));
+}
+
+Picture whitened(Pix& grey) {
+    return checked(pixCleanBackgroundToWhite(&grey, nullptr, nullptr, 1.0f, ink_grey, paper_grey));
 }
 
 GridLines grid_lines(Pix& grey, double dpi) {

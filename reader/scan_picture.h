@@ -23,6 +23,10 @@ Picture grey_picture(const unsigned char* rows, int width, int height, std::ptrd
 // The picture turned so that its lines of text lie level; the same picture when no tilt shows.
 Picture straightened(Pix& grey);
 
+// The picture with its background, shaded areas included, evened out to white; the text and
+// the lines on it stay dark.
+Picture whitened(Pix& grey);
+
 // The long dark horizontal and vertical runs of a picture at `dpi`: the rules of a scanned grid,
 // in pixels, broken lines bridged, specks, letters and filled areas left out; and where they lie.
 struct GridLines {

@@ -55,7 +55,7 @@ void read_scanned_page(PDFDoc& document, int number, TextRecognition& recognitio
                        std::chrono::steady_clock::time_point deadline, Page& page) {
     const double dpi =
         std::min(scan_dpi, widest_picture * 72 / std::max({page.width, page.height, 1.0}));
-    const Picture picture = straightened(*rendered(document, number, dpi, deadline));
+    const Picture picture = whitened(*straightened(*rendered(document, number, dpi, deadline)));
     GridLines lines = grid_lines(*picture, dpi);
     paint_out(*picture, *lines.mask);
     const double scale = 72 / dpi;

@@ -27,9 +27,9 @@ double pixels(double points) {
 }
 
 // A letter-size page with the price list, printed, tilted half a degree and scanned at 300 dpi
-// with noise:
-// with its grid drawn when `ruled`.
-QImage scanned_prices(bool ruled) {
+// with noise: with its grid drawn when `ruled`, its header and every other row shaded grey when
+// `shaded`.
+QImage scanned_prices(bool ruled, bool shaded) {
     QImage picture(static_cast<int>(pixels(612)), static_cast<int>(pixels(792)),
                    QImage::Format_Grayscale8);
     picture.fill(Qt::white);
@@ -44,6 +44,11 @@ QImage scanned_prices(bool ruled) {
         painter.setFont(font);
         painter.setPen(QPen(Qt::black, pixels(0.8)));
         const double bottom = first_row + row_height * static_cast<double>(prices.size());
+        for (std::size_t row = 0; shaded && row < prices.size(); row += 2)
+            painter.fillRect(QRectF(pixels(column_left[0]),
+                                    pixels(first_row + row_height * static_cast<double>(row)),
+                                    pixels(column_left[3] - column_left[0]), pixels(row_height)),
+                             QColor(175, 175, 175));
         if (ruled) {
             for (std::size_t row = 0; row <= prices.size(); ++row) {
                 const double y = pixels(first_row + row_height * static_cast<double>(row));
@@ -85,7 +90,7 @@ Rows texts(const tables::engine::Table& table) {
 
 struct ScannedCase {
     const char* name;
-    bool ruled;
+    bool ruled, shaded;
 };
 
 void PrintTo(const ScannedCase& scanned_case, std::ostream* out) {
@@ -99,7 +104,8 @@ class ScannedTables : public testing::TestWithParam<ScannedCase> {
 
 TEST_P(ScannedTables, ComeOutWithTheirCells) {
     const QString path = folder.filePath("scan.pdf");
-    fixtures::write_file(path, fixtures::scanned_pdf(scanned_prices(GetParam().ruled)));
+    fixtures::write_file(
+        path, fixtures::scanned_pdf(scanned_prices(GetParam().ruled, GetParam().shaded)));
     std::vector<QString> reports;
     const platform::Progress progress(
         [&](const QString& text, qint64, qint64) { reports.push_back(text); }, nullptr);
@@ -111,7 +117,10 @@ TEST_P(ScannedTables, ComeOutWithTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScannedTables,
-                         testing::Values(ScannedCase{"Ruled", true}, ScannedCase{"Unruled", false}),
+                         testing::Values(ScannedCase{"Ruled", true, false},
+                                         ScannedCase{"Unruled", false, false},
+                                         ScannedCase{"RuledShadedRows", true, true},
+                                         ScannedCase{"UnruledShadedRows", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
