@@ -35,6 +35,17 @@ struct GridLines {
 };
 GridLines grid_lines(Pix& grey, double dpi);
 
+struct InkBox {
+    int x, y, width, height; // pixels
+};
+
+// Ink outside the boxes already read that is the size of a line of text, word by word: what the
+// layout analysis of a page passed over.
+std::vector<InkBox> unread_ink(Pix& grey, const std::vector<InkBox>& read, double dpi);
+
+// The part of the picture inside `box`, with a white margin of `margin` pixels around it.
+Picture piece_of(Pix& grey, const InkBox& box, int margin);
+
 // Paints the lines of `mask` white, a little beyond their edges, so the text recogniser does not
 // take them for letters.
 void paint_out(Pix& grey, Pix& mask);
