@@ -22,13 +22,13 @@ struct Layout {
 
 const Layout prices = {{{"Item", "Quantity", "Price"},
                         {"Apples", "12", "4.50"},
-                        {"Cheese", "7", "9.80"},
+                        {"Cheese", "7", "2.25"},
                         {"Coffee", "25", "13.40"}},
                        {72, 222, 342, 462}};
 
 // Lone figures in a narrow first column.
 const Layout numbered = {{{"No.", "Item", "Price"},
-                          {"1", "Apples", "4.50"},
+                          {"1", "Apples", "2.25"},
                           {"2", "Cheese", "9.80"},
                           {"3", "Coffee", "13.40"}},
                          {72, 112, 262, 382}};
