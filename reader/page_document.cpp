@@ -264,8 +264,11 @@ class Collector final : public OutputDev {
                 state->transform(subpath->getX(i), subpath->getY(i), &x, &y);
                 points.emplace_back(x, y);
             }
-            if (filled && add_thin_fill(points, subpath, clip))
+            // A filled shape is a background; only one drawn thin stands for a line.
+            if (filled) {
+                add_thin_fill(points, subpath, clip);
                 continue;
+            }
             for (std::size_t i = 1; i < points.size(); ++i) {
                 if (!subpath->getCurve(static_cast<int>(i)))
                     add(points[i - 1], points[i], clip);
@@ -274,13 +277,13 @@ class Collector final : public OutputDev {
     }
 
     // A thin filled rectangle is a line along its middle.
-    bool add_thin_fill(const std::vector<std::pair<double, double>>& points,
+    void add_thin_fill(const std::vector<std::pair<double, double>>& points,
                        const GfxSubpath* subpath, const ClipBox& clip) {
         if (points.size() < 4 || points.size() > 5)
-            return false;
+            return;
         for (std::size_t i = 1; i < points.size(); ++i) {
             if (subpath->getCurve(static_cast<int>(i)))
-                return false;
+                return;
         }
         double x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
         for (const auto& [x, y] : points) {
@@ -289,15 +292,10 @@ class Collector final : public OutputDev {
             y0 = std::min(y0, y);
             y1 = std::max(y1, y);
         }
-        if (y1 - y0 <= thin_fill && x1 - x0 > y1 - y0) {
+        if (y1 - y0 <= thin_fill && x1 - x0 > y1 - y0)
             add({x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, clip);
-            return true;
-        }
-        if (x1 - x0 <= thin_fill && y1 - y0 > x1 - x0) {
+        else if (x1 - x0 <= thin_fill && y1 - y0 > x1 - x0)
             add({(x0 + x1) / 2, y0}, {(x0 + x1) / 2, y1}, clip);
-            return true;
-        }
-        return false;
     }
 
     void add(std::pair<double, double> a, std::pair<double, double> b, const ClipBox& clip) {

@@ -21,6 +21,14 @@ constexpr double residual_tilt = 0.005; // a level line may still rise this much
 // mend.
 constexpr float sure_tilt = 2.5f;
 constexpr float least_tilt = 0.05f; // degrees
+// Ink left beside words already read, this close to them, is part of them.
+constexpr double read_margin = 1;   // points
+constexpr double letter_gap = 1.5;  // points between letters of one word
+constexpr double lowest_text = 4;   // points: lower ink is a speck, a point or a rule's remains
+constexpr double highest_text = 30; // points: higher ink is a picture
+constexpr std::size_t most_unread = 400; // pieces of ink read again on one page
+// Once the background is evened out, greys up to the first are ink, from the second on paper.
+constexpr int ink_grey = 70, paper_grey = 190;
 
 int pixels(double points, double dpi) {
     return std::max(1, static_cast<int>(std::lround(points * dpi / 72)));
@@ -100,6 +108,10 @@ Picture straightened(Pix& grey) {
                              L_BRING_IN_WHITE, 0, 0));
 }
 
+Picture whitened(Pix& grey) {
+    return checked(pixCleanBackgroundToWhite(&grey, nullptr, nullptr, 1.0f, ink_grey, paper_grey));
+}
+
 GridLines grid_lines(Pix& grey, double dpi) {
     const Picture black = binary(grey);
     const int length = pixels(shortest_rule, dpi), gap = pixels(bridged_gap, dpi);
@@ -111,6 +123,40 @@ GridLines grid_lines(Pix& grey, double dpi) {
     add_rulings(*down, false, thickest, lines.rulings);
     lines.mask = checked(pixOr(nullptr, across.get(), down.get()));
     return lines;
+}
+
+std::vector<InkBox> unread_ink(Pix& grey, const std::vector<InkBox>& read, double dpi) {
+    const Picture black = binary(grey);
+    const int pad = pixels(read_margin, dpi);
+    for (const InkBox& box : read) {
+        BOX* area = boxCreate(box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad);
+        pixClearInRect(black.get(), area);
+        boxDestroy(&area);
+    }
+    // Letters of one word joined, words and lines kept apart.
+    const Picture words = checked(pixCloseSafeBrick(nullptr, black.get(), pixels(letter_gap, dpi),
+                                                    pixels(letter_gap / 3, dpi)));
+    std::vector<InkBox> unread;
+    BOXA* boxes = pixConnCompBB(words.get(), 8);
+    if (boxes == nullptr)
+        return unread;
+    const int lowest = pixels(lowest_text, dpi), highest = pixels(highest_text, dpi);
+    for (int i = 0; i < boxaGetCount(boxes) && unread.size() < most_unread; ++i) {
+        InkBox box;
+        boxaGetBoxGeometry(boxes, i, &box.x, &box.y, &box.width, &box.height);
+        if (box.height >= lowest && box.height <= highest)
+            unread.push_back(box);
+    }
+    boxaDestroy(&boxes);
+    return unread;
+}
+
+Picture piece_of(Pix& grey, const InkBox& box, int margin) {
+    BOX* area = boxCreate(box.x, box.y, box.width, box.height);
+    Pix* cut = pixClipRectangle(&grey, area, nullptr);
+    boxDestroy(&area);
+    const Picture piece = checked(cut);
+    return checked(pixAddBorder(piece.get(), margin, 255));
 }
 
 void paint_out(Pix& grey, Pix& mask) {

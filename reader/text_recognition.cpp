@@ -13,9 +13,6 @@ namespace reader {
 
 namespace {
 
-// Words read with less confidence are specks and smudges, not text.
-constexpr float least_confidence = 20;
-
 std::string install_hint(const QString& languages) {
     return "text recognition in \"" + languages.toStdString() +
            "\" is not installed (apt install tesseract-ocr-<language>)";
@@ -72,9 +69,6 @@ void TextRecognition::start() {
         api_.reset();
         throw std::runtime_error(install_hint(languages_));
     }
-    // The layout analysis of whole pages keeps numbers whole ("28.00"), where reading sparse
-    // text parts them at the point.
-    api_->SetPageSegMode(tesseract::PSM_AUTO);
     // Light text on dark ground is rare in tables; looking for it costs a second reading.
     api_->SetVariable("tessedit_do_invert", "0");
 }
@@ -83,7 +77,23 @@ std::vector<RecognisedWord> TextRecognition::words(Pix& grey, int dpi,
                                                    std::chrono::steady_clock::time_point deadline) {
     if (!api_)
         start();
-    api_->SetImage(&grey);
+    // The layout analysis of whole pages keeps numbers whole ("28.00"), where reading sparse
+    // text parts them at the point.
+    api_->SetPageSegMode(tesseract::PSM_AUTO);
+    return recognised(grey, dpi, deadline);
+}
+
+std::vector<RecognisedWord>
+TextRecognition::line_words(Pix& line, int dpi, std::chrono::steady_clock::time_point deadline) {
+    if (!api_)
+        start();
+    api_->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    return recognised(line, dpi, deadline);
+}
+
+std::vector<RecognisedWord>
+TextRecognition::recognised(Pix& picture, int dpi, std::chrono::steady_clock::time_point deadline) {
+    api_->SetImage(&picture);
     api_->SetSourceResolution(dpi);
     tesseract::ETEXT_DESC monitor;
     monitor.end_time = deadline;
@@ -96,10 +106,8 @@ std::vector<RecognisedWord> TextRecognition::words(Pix& grey, int dpi,
     constexpr auto level = tesseract::RIL_WORD;
     do {
         const std::unique_ptr<char[]> text(word->GetUTF8Text(level));
-        const float confidence = word->Confidence(level);
         int left, top, right, bottom, x1, y1, x2, y2;
-        if (!text || confidence < least_confidence ||
-            !word->BoundingBox(level, &left, &top, &right, &bottom))
+        if (!text || !word->BoundingBox(level, &left, &top, &right, &bottom))
             continue;
         // A word without a baseline of its own sits on its box's bottom.
         if (!word->Baseline(level, &x1, &y1, &x2, &y2)) {
@@ -116,7 +124,8 @@ std::vector<RecognisedWord> TextRecognition::words(Pix& grey, int dpi,
         const double baseline =
             x2 == x1 ? y1 : y1 + (y2 - y1) * (middle - x1) / static_cast<double>(x2 - x1);
         const double size = std::max<double>(row_height - descenders, bottom - top);
-        words.push_back({spelled, double(left), double(right), baseline, size, confidence});
+        words.push_back({spelled, double(left), double(right), double(top), double(bottom),
+                         baseline, size, word->Confidence(level)});
     } while (word->Next(level));
     api_->Clear();
     return words;

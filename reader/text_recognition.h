@@ -15,11 +15,12 @@ class TessBaseAPI;
 namespace reader {
 
 struct RecognisedWord {
-    std::string text; // UTF-8
-    double x0, x1;    // pixels
-    double baseline;  // pixels from the top, under the word's middle
-    double size;      // pixels from the line's descenders to its ascenders
-    float confidence; // 0 to 100
+    std::string text;   // UTF-8
+    double x0, x1;      // pixels
+    double top, bottom; // pixels
+    double baseline;    // pixels from the top, under the word's middle
+    double size;        // pixels from the line's descenders to its ascenders
+    float confidence;   // 0 to 100
 };
 
 class TextRecognition {
@@ -30,12 +31,19 @@ class TextRecognition {
     TextRecognition(const TextRecognition&) = delete;
     TextRecognition& operator=(const TextRecognition&) = delete;
 
-    // Throws std::runtime_error when a language is not installed or the time runs out.
+    // Every word the layout analysis finds, however unsure. Throws std::runtime_error when a
+    // language is not installed or the time runs out.
     std::vector<RecognisedWord> words(Pix& grey, int dpi,
                                       std::chrono::steady_clock::time_point deadline);
+    // The words of a picture holding one line of text, such as a lone figure in a cell that the
+    // layout analysis of the whole page passed over.
+    std::vector<RecognisedWord> line_words(Pix& line, int dpi,
+                                           std::chrono::steady_clock::time_point deadline);
 
   private:
     void start();
+    std::vector<RecognisedWord> recognised(Pix& picture, int dpi,
+                                           std::chrono::steady_clock::time_point deadline);
     QString languages_;
     std::unique_ptr<tesseract::TessBaseAPI> api_;
 };

@@ -264,6 +264,93 @@ TableScene shaded_stripes() {
     return scene;
 }
 
+// Every other row shaded inside a frame, each shaded cell a fill of its own: the shading is the
+// rows' background, not their borders.
+TableScene zebra_rows() {
+    TableScene scene{"zebra rows", PageDrawing(), {}};
+    furniture(scene.page, "Opening hours");
+    const double widths[] = {150, 90, 90};
+    for (int r = 1; r < 8; r += 2) {
+        double x = 72;
+        for (double w : widths) {
+            scene.page.fill(x, 100 + 16 * r, w, 16, 0.88);
+            x += w;
+        }
+    }
+    scene.page.rectangle(72, 100, 330, 128);
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   112,
+                                                   {150, 90, 90},
+                                                   16,
+                                                   {{"Branch", "Opens", "Closes"},
+                                                    {"Harbour", "8:00", "18:00"},
+                                                    {"Old Town", "9:00", "17:30"},
+                                                    {"Station", "6:30", "21:00"},
+                                                    {"Airport", "5:00", "23:00"},
+                                                    {"Market", "7:00", "13:00"},
+                                                    {"Campus", "8:30", "16:00"},
+                                                    {"Mill Road", "9:00", "18:00"}}}));
+    return scene;
+}
+
+// A dark header band wider than the table over a borderless table.
+TableScene shaded_header() {
+    TableScene scene{"shaded header band", PageDrawing(), {}};
+    furniture(scene.page, "Fleet");
+    scene.page.fill(60, 100, 354, 18, 0.7);
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   113,
+                                                   {150, 90, 90},
+                                                   16,
+                                                   {{"Vehicle", "Seats", "Range"},
+                                                    {"Van", "3", "450"},
+                                                    {"Minibus", "16", "520"},
+                                                    {"Coach", "49", "900"},
+                                                    {"Car", "5", "610"}}}));
+    return scene;
+}
+
+// A ruled grid whose cells are shaded grey each on its own, white gaps along the rules.
+TableScene grey_cells_in_grid() {
+    TableScene scene{"grey cells inside a ruled grid", PageDrawing(), {}};
+    furniture(scene.page, "Test results");
+    const double widths[] = {110, 80, 80, 80};
+    for (int r = 1; r < 5; ++r) {
+        double x = 72;
+        for (double w : widths) {
+            scene.page.fill(x + 4, 100 + 20 * r + 3, w - 8, 14, 0.85);
+            x += w;
+        }
+    }
+    scene.tables.push_back(
+        draw_grid(scene.page, {72,
+                               100,
+                               {110, 80, 80, 80},
+                               20,
+                               Cells{{c("Sample"), c("Lead"), c("Zinc"), c("Copper")},
+                                     {c("Well A"), c("0.02"), c("1.30"), c("0.44")},
+                                     {c("Well B"), c("0.15"), c("0.97"), c("0.51")},
+                                     {c("River"), c("0.08"), c("2.05"), c("0.12")},
+                                     {c("Tap"), c("0.01"), c("0.40"), c("0.03")}}}));
+    return scene;
+}
+
+// A highlight behind part of a number: its edge runs between two digits of one word.
+TableScene highlight_inside_a_number() {
+    TableScene scene{"highlight inside a number", PageDrawing(), {}};
+    furniture(scene.page, "Rates");
+    // "0.15" starts 4 points into its cell at 5.4 points a character: the edge falls in "5".
+    scene.page.fill(182, 120, 18, 20, 0.8);
+    scene.tables.push_back(draw_grid(scene.page, {72,
+                                                  100,
+                                                  {110, 80, 80},
+                                                  20,
+                                                  Cells{{c("Term"), c("Rate"), c("Fee")},
+                                                        {c("Short"), c("0.15"), c("12")},
+                                                        {c("Long"), c("0.22"), c("30")}}}));
+    return scene;
+}
+
 // A rule around every two rows: each ruled box holds two rows whose lines line up across
 // its cells. Words wrapped in every cell of a box are one row.
 TableScene rows_boxed_in_pairs() {
@@ -542,13 +629,15 @@ TableScene text_only() {
 } // namespace
 
 std::vector<TableScene> table_scenes() {
-    return {ruled_grid(),       spanning_cells(),  multi_line_cells(),    empty_cells(),
-            open_frame(),       row_rules_only(),  borderless_numbers(),  two_tables(),
-            beside_paragraph(), rotated_page(),    non_latin(),           three_rules(),
-            grouped_rows(),     shaded_stripes(),  paragraph_between(),   two_text_columns(),
-            bullet_list(),      footnote_marks(),  bill_of_quantities(),  justified_text(),
-            wrapped_labels(),   spanning_header(), side_by_side(),        titled_table(),
-            bold_title(),       text_only(),       rows_boxed_in_pairs(), bulleted_column()};
+    return {
+        ruled_grid(),       spanning_cells(),  multi_line_cells(),    empty_cells(),
+        open_frame(),       row_rules_only(),  borderless_numbers(),  two_tables(),
+        beside_paragraph(), rotated_page(),    non_latin(),           three_rules(),
+        grouped_rows(),     shaded_stripes(),  paragraph_between(),   two_text_columns(),
+        bullet_list(),      footnote_marks(),  bill_of_quantities(),  justified_text(),
+        wrapped_labels(),   spanning_header(), side_by_side(),        titled_table(),
+        bold_title(),       text_only(),       rows_boxed_in_pairs(), bulleted_column(),
+        zebra_rows(),       shaded_header(),   grey_cells_in_grid(),  highlight_inside_a_number()};
 }
 
 PageDrawing benchmark_page(int number) {

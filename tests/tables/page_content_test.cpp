@@ -24,7 +24,8 @@ bool has(const std::vector<Segment>& segments, Segment wanted) {
     });
 }
 
-// Only rulings a reader sees count: no white ones, none clipped away; thin fills are lines.
+// Only rulings a reader sees count: no white ones, none clipped away; thin fills are lines,
+// wider ones are shading, no lines at all.
 TEST(PageContent, RulingsAsTheReaderSeesThem) {
     fixtures::PageDrawing drawing;
     drawing.line(100, 100, 300, 100);
@@ -33,7 +34,9 @@ TEST(PageContent, RulingsAsTheReaderSeesThem) {
     drawing.line(100, 140, 300, 140); // outside the clip
     drawing.line(10, 20, 200, 20);    // cut at the clip's edge
     drawing.content += "Q\n";
-    drawing.fill(100, 160, 200, 1, 0.2); // a thin filled rectangle
+    drawing.fill(100, 160, 200, 1, 0.2);                              // a thin filled rectangle
+    drawing.fill(100, 300, 200, 40, 0.8);                             // a shaded box
+    drawing.content += "0.5 g 100 400 m 300 400 l 200 450 l f 0 g\n"; // a shaded triangle
     drawing.rectangle(400, 200, 100, 50);
     const auto page = first_page(drawing);
     EXPECT_EQ(page.width, 612);

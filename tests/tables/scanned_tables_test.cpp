@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -13,23 +14,36 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-const Rows prices = {{"Item", "Quantity", "Price"},
-                     {"Apples", "12", "4.50"},
-                     {"Cheese", "7", "9.80"},
-                     {"Coffee", "25", "13.40"}};
+// A table and the left edges of its columns in points, the last one closing the grid.
+struct Layout {
+    Rows rows;
+    std::array<double, 4> column_left;
+};
+
+const Layout prices = {{{"Item", "Quantity", "Price"},
+                        {"Apples", "12", "4.50"},
+                        {"Cheese", "7", "2.25"},
+                        {"Coffee", "25", "13.40"}},
+                       {72, 222, 342, 462}};
+
+// Lone figures in a narrow first column.
+const Layout numbered = {{{"No.", "Item", "Price"},
+                          {"1", "Apples", "2.25"},
+                          {"2", "Cheese", "9.80"},
+                          {"3", "Coffee", "13.40"}},
+                         {72, 112, 262, 382}};
 
 constexpr int dpi = 300;
-constexpr double column_left[] = {72, 222, 342, 462}; // points; the last closes the grid
 constexpr double first_row = 120, row_height = 24;
 
 double pixels(double points) {
     return points * dpi / 72;
 }
 
-// A letter-size page with the price list, printed, tilted half a degree and scanned at 300 dpi
-// with noise:
-// with its grid drawn when `ruled`.
-QImage scanned_prices(bool ruled) {
+// A letter-size page with the table, printed, tilted half a degree and scanned at 300 dpi
+// with noise: with its grid drawn when `ruled`, its header and every other row shaded grey when
+// `shaded`.
+QImage scanned_table(const Layout& table, bool ruled, bool shaded) {
     QImage picture(static_cast<int>(pixels(612)), static_cast<int>(pixels(792)),
                    QImage::Format_Grayscale8);
     picture.fill(Qt::white);
@@ -43,23 +57,29 @@ QImage scanned_prices(bool ruled) {
         font.setPixelSize(static_cast<int>(pixels(12)));
         painter.setFont(font);
         painter.setPen(QPen(Qt::black, pixels(0.8)));
-        const double bottom = first_row + row_height * static_cast<double>(prices.size());
+        const double bottom = first_row + row_height * static_cast<double>(table.rows.size());
+        for (std::size_t row = 0; shaded && row < table.rows.size(); row += 2)
+            painter.fillRect(QRectF(pixels(table.column_left[0]),
+                                    pixels(first_row + row_height * static_cast<double>(row)),
+                                    pixels(table.column_left[3] - table.column_left[0]),
+                                    pixels(row_height)),
+                             QColor(175, 175, 175));
         if (ruled) {
-            for (std::size_t row = 0; row <= prices.size(); ++row) {
+            for (std::size_t row = 0; row <= table.rows.size(); ++row) {
                 const double y = pixels(first_row + row_height * static_cast<double>(row));
-                painter.drawLine(QPointF(pixels(column_left[0]), y),
-                                 QPointF(pixels(column_left[3]), y));
+                painter.drawLine(QPointF(pixels(table.column_left[0]), y),
+                                 QPointF(pixels(table.column_left[3]), y));
             }
-            for (double x : column_left)
+            for (double x : table.column_left)
                 painter.drawLine(QPointF(pixels(x), pixels(first_row)),
                                  QPointF(pixels(x), pixels(bottom)));
         }
-        for (std::size_t row = 0; row < prices.size(); ++row) {
-            for (std::size_t column = 0; column < prices[row].size(); ++column) {
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            for (std::size_t column = 0; column < table.rows[row].size(); ++column) {
                 const double baseline =
                     first_row + row_height * static_cast<double>(row) + row_height * 0.7;
-                painter.drawText(QPointF(pixels(column_left[column] + 6), pixels(baseline)),
-                                 QString::fromStdString(prices[row][column]));
+                painter.drawText(QPointF(pixels(table.column_left[column] + 6), pixels(baseline)),
+                                 QString::fromStdString(table.rows[row][column]));
             }
         }
     }
@@ -85,7 +105,8 @@ Rows texts(const tables::engine::Table& table) {
 
 struct ScannedCase {
     const char* name;
-    bool ruled;
+    const Layout* table;
+    bool ruled, shaded;
 };
 
 void PrintTo(const ScannedCase& scanned_case, std::ostream* out) {
@@ -99,19 +120,24 @@ class ScannedTables : public testing::TestWithParam<ScannedCase> {
 
 TEST_P(ScannedTables, ComeOutWithTheirCells) {
     const QString path = folder.filePath("scan.pdf");
-    fixtures::write_file(path, fixtures::scanned_pdf(scanned_prices(GetParam().ruled)));
+    fixtures::write_file(path, fixtures::scanned_pdf(scanned_table(
+                                   *GetParam().table, GetParam().ruled, GetParam().shaded)));
     std::vector<QString> reports;
     const platform::Progress progress(
         [&](const QString& text, qint64, qint64) { reports.push_back(text); }, nullptr);
     const auto tables = tables::engine::read_tables(path, "1", progress);
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(texts(tables.front()), prices);
+    EXPECT_EQ(texts(tables.front()), GetParam().table->rows);
     EXPECT_EQ(reports,
               (std::vector<QString>{"Reading page 1 of 1", "Recognising text on page 1 of 1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScannedTables,
-                         testing::Values(ScannedCase{"Ruled", true}, ScannedCase{"Unruled", false}),
+                         testing::Values(ScannedCase{"Ruled", &prices, true, false},
+                                         ScannedCase{"Unruled", &prices, false, false},
+                                         ScannedCase{"RuledShadedRows", &prices, true, true},
+                                         ScannedCase{"UnruledShadedRows", &prices, false, true},
+                                         ScannedCase{"RuledLoneFigures", &numbered, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
