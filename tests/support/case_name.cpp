@@ -35,8 +35,8 @@ std::string word_for(char32_t c) {
         return "slash";
     default:
         if (c < 0x80)
-            return "sign" + std::to_string(unsigned(c));
-        return "u" + QString::number(uint(c), 16).toUpper().toStdString();
+            return std::string("sign").append(std::to_string(unsigned(c)));
+        return std::string("u").append(QString::number(uint(c), 16).toUpper().toStdString());
     }
 }
 

@@ -54,7 +54,7 @@ void add_structure(QPDF& pdf, std::vector<Handle>& p) {
     for (size_t i = 0; i < p.size(); ++i) {
         auto paragraph = element(pdf, "/P", document, Handle::newInteger(0));
         paragraph.replaceKey("/Pg", p[i]);
-        paragraph.replaceKey("/ID", Handle::newString("p" + std::to_string(i + 1)));
+        paragraph.replaceKey("/ID", Handle::newString(std::string("p").append(std::to_string(i + 1))));
         paragraphs.push_back(paragraph);
         p[i].replaceKey("/StructParents", Handle::newInteger(static_cast<long long>(i)));
         add_content(pdf, p[i], "/P <</MCID 0>> BDC EMC\n");
@@ -200,7 +200,7 @@ class StructureReader {
         }
         std::string where;
         for (int number : pages)
-            where += (where.empty() ? "" : ",") + std::to_string(number);
+            where.append(where.empty() ? "" : ",").append(std::to_string(number));
         parts_.elements[index] = name_of(node, "/ID") + ":" + name_of(node, "/S") + "@" + where;
     }
 
