@@ -18,7 +18,7 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         auto document = platform::pdf::Document::open(inputs.source);
         compress_page_contents(document, progress);
         progress.stop_if_asked();
-        write_reduced(document, output, progress);
+        write_reduced(std::move(document), output, progress);
         outcome.wrote(output);
         outcome.set_text("rpdfsize", "The reduced size is: " + megabytes_text(file_length(output)));
         outcome.info("Reduce PDF Size",

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
@@ -108,14 +109,15 @@ void compress_page_contents(platform::pdf::Document& document, const platform::P
     }
 }
 
-void write_reduced(platform::pdf::Document& document, const QString& path,
+void write_reduced(platform::pdf::Document document, const QString& path,
                    const platform::Progress& progress) {
     const BestCompression level;
     const int page_count = document.page_count();
     const QString name = QFileInfo(path).fileName();
+    std::optional<platform::pdf::Document> source(std::move(document));
     platform::save_atomically_via_path(path, [&](const QString& written) {
         platform::pdf::write(
-            document, written,
+            *source, written,
             [](QPDFWriter& writer) {
                 writer.setPreserveEncryption(true);
                 writer.setCompressStreams(true);
@@ -123,6 +125,8 @@ void write_reduced(platform::pdf::Document& document, const QString& path,
                 writer.setObjectStreamMode(qpdf_o_generate);
             },
             progress.reporting_as("Writing " + name));
+        // The source's objects go before the written file is read back: never both in memory.
+        source.reset();
         progress.report("Checking " + name, 0, 0);
         check_reopens(written, path, page_count);
     });

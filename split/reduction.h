@@ -17,9 +17,10 @@ void compress_page_contents(platform::pdf::Document& document,
 // Writes the whole document (outlines, form fields, names, metadata, page labels, and an
 // owner-only protection as it was) with every stream Flate-compressed at the highest level,
 // object streams generated and objects nothing refers to left out. The written file is read
-// back before it takes the output's place: one that does not open without repairs, or with
-// another page count, fails with PdfError and leaves the output path as it was.
-void write_reduced(platform::pdf::Document& document, const QString& path,
+// back, once the document is let go, before it takes the output's place: one that does not
+// open without repairs, or with another page count, fails with PdfError and leaves the output
+// path as it was.
+void write_reduced(platform::pdf::Document document, const QString& path,
                    const platform::Progress& progress = {});
 
 } // namespace split

@@ -32,7 +32,7 @@ TEST(Reduction, AWrittenFileThatDoesNotReadBackNeverTakesTheOutputsPlace) {
     ASSERT_EQ(document.page_count(), 2);
     split::compress_page_contents(document);
     try {
-        split::write_reduced(document, output);
+        split::write_reduced(std::move(document), output);
         ADD_FAILURE() << "written";
     } catch (const platform::pdf::PdfError& error) {
         EXPECT_TRUE(std::string(error.what())
