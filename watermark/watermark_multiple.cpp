@@ -37,11 +37,11 @@ StampInputs stamp_inputs() {
 }
 
 app::NamedWidgets named_widgets() {
-    return {{"watermark_list", watermark_list},
-            {"wrepmfilename", wrepmfilename},
-            {"water_start_mpage", water_start_mpage},
-            {"water_end_mpage", water_end_mpage},
-            {"water_text", water_text}};
+    return {{field::watermark_list, watermark_list},
+            {field::wrepmfilename, wrepmfilename},
+            {field::water_start_mpage, water_start_mpage},
+            {field::water_end_mpage, water_end_mpage},
+            {field::water_text, water_text}};
 }
 
 // Returns the Select File icon, which has to clear the source entry.

@@ -23,19 +23,16 @@ QString description(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-QString output_folder(const QString& chosen) {
-    return chosen.isEmpty() ? app::user_output_folder("Glorvane") : chosen;
-}
-
 // True when the copy was written. Unguarded stretches throw out of it, leaving the steps taken
 // before in `outcome`.
 bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
                const platform::Progress& progress, app::JobOutcome& outcome) {
-    const QString folder = output_folder(inputs.output_folder);
+    const QString folder =
+        app::given_or_own(inputs.output_folder, [] { return app::user_output_folder("Glorvane"); });
     const QString source = trim_unicode_space(inputs.source);
     const QString text = trim_unicode_space(wmark);
     auto refuse = [&](const QString& message) {
-        outcome.colour_line("watermark_list", filenumber, "red");
+        outcome.colour_line(field::watermark_list, filenumber, "red");
         outcome.error(title, message);
         return false;
     };
@@ -79,7 +76,7 @@ bool stamp_one(const StampInputs& inputs, const QString& wmark, int filenumber,
         return refuse("Could not write output:\n" + description(error));
     }
     outcome.wrote(output);
-    outcome.colour_line("watermark_list", filenumber, "green");
+    outcome.colour_line(field::watermark_list, filenumber, "green");
     return true;
 }
 
@@ -110,8 +107,8 @@ app::JobOutcome watermark_texts_from(const StampInputs& inputs, const QStringLis
                 return;
             }
         }
-        for (const char* entry :
-             {"wrepmfilename", "water_start_mpage", "water_end_mpage", "water_text"})
+        for (const app::WidgetName entry : {field::wrepmfilename, field::water_start_mpage,
+                                            field::water_end_mpage, field::water_text})
             outcome.clear(entry);
         outcome.info("Multiple Watermark", "Complete!");
         outcome.completed = true;

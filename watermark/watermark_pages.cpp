@@ -107,10 +107,10 @@ void watermarkPages() {
     app::run_job(
         "Add Watermark",
         [&](const platform::Progress& progress) { return watermark_pages(inputs, progress); },
-        {{"wrepfilename", wrepfilename},
-         {"water_start_page", water_start_page},
-         {"water_end_page", water_end_page},
-         {"water_single_text", water_single_text}});
+        {{field::wrepfilename, wrepfilename},
+         {field::water_start_page, water_start_page},
+         {field::water_end_page, water_end_page},
+         {field::water_single_text, water_single_text}});
 }
 
 } // namespace watermark::watermark_pages

@@ -27,8 +27,12 @@ QString description(const std::exception& error) {
 
 app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
-        const QString folder = inputs.output.isEmpty() ? app::user_output_folder("Glorvane") : "";
         const QString source = trim_unicode_space(inputs.source);
+        // The tab's own output folder is made first, before any check.
+        const QString output = app::given_or_own(inputs.output, [&] {
+            return app::user_output_folder("Glorvane") + QDir::separator() +
+                   app::path_stem(source) + "_watermark.pdf";
+        });
         const QString text = trim_unicode_space(inputs.text);
         if (source.isEmpty()) {
             outcome.error(title, "File Error!! Please select a valid file");
@@ -65,11 +69,6 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
             outcome.error(title, description(error));
             return;
         }
-
-        const QString output =
-            inputs.output.isEmpty()
-                ? folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf"
-                : inputs.output;
         try {
             platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
                                  progress);
@@ -79,8 +78,8 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         outcome.wrote(output);
         outcome.info(title, "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
-        for (const char* entry :
-             {"wrepfilename", "water_start_page", "water_end_page", "water_single_text"})
+        for (const app::WidgetName entry : {field::wrepfilename, field::water_start_page,
+                                            field::water_end_page, field::water_single_text})
             outcome.clear(entry);
         outcome.completed = true;
     });
