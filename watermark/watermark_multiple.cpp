@@ -5,7 +5,6 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
-#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
 #include "watermark/tab_widgets.h"
@@ -17,19 +16,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
-#include <exception>
 
 namespace watermark::watermark_multiple {
 
 using app::Stick;
 
 namespace {
-
-const QString title = "Watermark Pages";
-
-QString description(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
 
 StampInputs stamp_inputs() {
     return {wrepmfilename->text(),    water_start_mpage->text(), water_end_mpage->text(),
@@ -132,20 +124,7 @@ void build(QWidget* frame) {
 }
 
 void openwaterfile() {
-    const QString chosen = app::ask_pdf_file();
-    if (chosen.isEmpty())
-        return;
-    wrepmfilename->setText(chosen);
-    try {
-        const int page_count = app::read_page_count(wrepmfilename->text());
-        app::show_page_count(mtotalpages, page_count);
-        water_start_mpage->clear();
-        water_end_mpage->clear();
-        water_start_mpage->setText("1");
-        water_end_mpage->setText(QString::number(page_count));
-    } catch (const std::exception& error) {
-        app::show_error(title, "Could not read PDF: " + description(error));
-    }
+    open_source(wrepmfilename, mtotalpages, water_start_mpage, water_end_mpage);
 }
 
 void add_inlist() {
