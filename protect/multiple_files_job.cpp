@@ -1,7 +1,6 @@
 #include "protect/multiple_files_job.h"
 
 #include "app_core/output_paths.h"
-#include "platform/pdf_document.h"
 #include "platform/pdf_protection.h"
 #include "protect/protection_checks.h"
 
