@@ -71,14 +71,14 @@ struct StepShower {
     }
 };
 
-} // namespace
-
 void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
     for (const auto& step : outcome.steps)
         std::visit(StepShower{widgets}, step);
     if (outcome.failure)
         throw std::runtime_error(*outcome.failure);
 }
+
+} // namespace
 
 void run_job(const QString& title, const Job& job, const NamedWidgets& widgets,
              const PartEnded& part_ended) {

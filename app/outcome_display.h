@@ -24,14 +24,12 @@ using NamedWidgets = std::vector<NamedWidget>;
 // that keeps state of its own or has a window of its own to close first.
 using PartEnded = std::function<void(const JobOutcome&)>;
 
-// Applies the steps of `outcome` in order on the GUI thread: boxes through dialogs.h, texts
-// into entries, labels and lists, line colours, focus, standard output lines. Then an
-// unguarded failure ends the handler as it would have: it is thrown on as std::runtime_error.
-void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets);
-
-// The shape of every handler's long part: `job` runs through run_long_job under `title`, then
-// its outcome is shown; its rest (`then`) runs the same way once that was shown, and so on. A
-// cancelled part throws platform::Cancelled and shows nothing.
+// The shape of every handler's long part, and its only way to show an outcome, so no `then` is
+// dropped: `job` runs through run_long_job under `title`, then its outcome's steps are applied
+// in order on the GUI thread (boxes through dialogs.h, texts into entries, labels and lists,
+// line colours, focus, standard output lines) and an unguarded failure ends the handler as it
+// would have, thrown on as std::runtime_error; its rest (`then`) runs the same way once that
+// was shown, and so on. A cancelled part throws platform::Cancelled and shows nothing.
 void run_job(const QString& title, const Job& job, const NamedWidgets& widgets,
              const PartEnded& part_ended = {});
 
