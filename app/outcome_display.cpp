@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -15,12 +16,13 @@ namespace app {
 
 namespace {
 
-QWidget* widget_named(const NamedWidgets& widgets, const QString& name) {
-    QWidget* widget = widgets.value(name);
-    if (!widget)
+QWidget* widget_named(const NamedWidgets& widgets, WidgetName name) {
+    const auto found = std::find_if(widgets.begin(), widgets.end(),
+                                    [&](const NamedWidget& named) { return named.name == name; });
+    if (found == widgets.end() || !found->widget)
         throw std::logic_error("The outcome names a widget the tab does not have: " +
-                               name.toStdString());
-    return widget;
+                               name.text().toStdString());
+    return found->widget;
 }
 
 void show_box(const Box& box) {
@@ -37,7 +39,7 @@ void show_box(const Box& box) {
     }
 }
 
-void show_text(QWidget* widget, const QString& text) {
+void show_text(QWidget* widget, WidgetName name, const QString& text) {
     if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
         entry->clear();
         entry->setText(text);
@@ -46,7 +48,7 @@ void show_text(QWidget* widget, const QString& text) {
     } else if (auto* list = qobject_cast<QListWidget*>(widget); list && text.isEmpty()) {
         list->clear();
     } else {
-        throw std::logic_error("No text can be shown in " + widget->objectName().toStdString());
+        throw std::logic_error("No text can be shown in " + name.text().toStdString());
     }
 }
 
@@ -55,12 +57,12 @@ struct StepShower {
 
     void operator()(const Box& box) const { show_box(box); }
     void operator()(const FieldText& step) const {
-        show_text(widget_named(widgets, step.field), step.text);
+        show_text(widget_named(widgets, step.field), step.field, step.text);
     }
     void operator()(const LineColour& step) const {
         auto* list = qobject_cast<QListWidget*>(widget_named(widgets, step.list));
         if (!list || !list->item(step.line))
-            throw std::logic_error("No such list line: " + step.list.toStdString());
+            throw std::logic_error("No such list line: " + step.list.text().toStdString());
         list->item(step.line)->setForeground(named_colour(step.colour));
     }
     void operator()(const FocusField& step) const { widget_named(widgets, step.field)->setFocus(); }
@@ -69,8 +71,6 @@ struct StepShower {
     }
 };
 
-} // namespace
-
 void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
     for (const auto& step : outcome.steps)
         std::visit(StepShower{widgets}, step);
@@ -78,7 +78,10 @@ void show_outcome(const JobOutcome& outcome, const NamedWidgets& widgets) {
         throw std::runtime_error(*outcome.failure);
 }
 
-void run_job(const QString& title, const Job& job, const NamedWidgets& widgets) {
+} // namespace
+
+void run_job(const QString& title, const Job& job, const NamedWidgets& widgets,
+             const PartEnded& part_ended) {
     // The parts are one job to the user: its progress window is due half a second into the
     // work, not into each part.
     qint64 worked_ms = 0;
@@ -91,6 +94,8 @@ void run_job(const QString& title, const Job& job, const NamedWidgets& widgets) 
             worked_ms);
         worked_ms += part.elapsed();
         next = std::move(outcome.then);
+        if (part_ended)
+            part_ended(outcome);
         show_outcome(outcome, widgets);
         // A Cancel pressed as a part ended stops the job before the next part.
         if (cancel_asked && next) {

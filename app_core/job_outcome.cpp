@@ -16,19 +16,19 @@ void JobOutcome::warning(const QString& title, const QString& message) {
     steps.emplace_back(Box{BoxKind::warning, title, message});
 }
 
-void JobOutcome::set_text(const QString& field, const QString& text) {
+void JobOutcome::set_text(WidgetName field, const QString& text) {
     steps.emplace_back(FieldText{field, text});
 }
 
-void JobOutcome::clear(const QString& field) {
+void JobOutcome::clear(WidgetName field) {
     set_text(field, {});
 }
 
-void JobOutcome::colour_line(const QString& list, int line, const QString& colour) {
+void JobOutcome::colour_line(WidgetName list, int line, const QString& colour) {
     steps.emplace_back(LineColour{list, line, colour});
 }
 
-void JobOutcome::focus(const QString& field) {
+void JobOutcome::focus(WidgetName field) {
     steps.emplace_back(FocusField{field});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_core/widget_name.h"
 #include "platform/progress.h"
 
 #include <QString>
@@ -26,14 +27,14 @@ struct Box {
 
 // A named entry, label or list of the tab shows `text`; empty text empties it.
 struct FieldText {
-    QString field;
+    WidgetName field;
     QString text;
     bool operator==(const FieldText&) const = default;
 };
 
 // Line `line` of a named list takes a named text colour ("green", "red").
 struct LineColour {
-    QString list;
+    WidgetName list;
     int line;
     QString colour;
     bool operator==(const LineColour&) const = default;
@@ -41,7 +42,7 @@ struct LineColour {
 
 // The keyboard focus moves to a named field.
 struct FocusField {
-    QString field;
+    WidgetName field;
     bool operator==(const FocusField&) const = default;
 };
 
@@ -72,10 +73,10 @@ struct JobOutcome {
     void info(const QString& title, const QString& message);
     void error(const QString& title, const QString& message);
     void warning(const QString& title, const QString& message);
-    void set_text(const QString& field, const QString& text);
-    void clear(const QString& field);
-    void colour_line(const QString& list, int line, const QString& colour);
-    void focus(const QString& field);
+    void set_text(WidgetName field, const QString& text);
+    void clear(WidgetName field);
+    void colour_line(WidgetName list, int line, const QString& colour);
+    void focus(WidgetName field);
     void print(const QString& line);
     void wrote(const QString& path);
     void stopped_by(const std::exception& error);

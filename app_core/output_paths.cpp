@@ -20,11 +20,18 @@ QString sibling_output_path(const QString& source, const QString& suffix) {
     return parent + path_stem(source) + suffix;
 }
 
-QString user_output_folder(const QString& name) {
-    const QString folder = QDir::toNativeSeparators(QDir::homePath() + "/Documents/" + name);
+QString given_or_sibling(const QString& given, const QString& source, const QString& suffix) {
+    return given_or_own(given, [&] { return sibling_output_path(source, suffix); });
+}
+
+QString made_folder(const QString& folder) {
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
         throw std::runtime_error("Cannot create the folder " + folder.toStdString());
     return folder;
+}
+
+QString user_output_folder(const QString& name) {
+    return made_folder(QDir::toNativeSeparators(QDir::homePath() + "/Documents/" + name));
 }
 
 } // namespace app

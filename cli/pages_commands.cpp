@@ -1,4 +1,3 @@
-#include "app_core/whole_number.h"
 #include "cli/command.h"
 #include "pages/delete_pages_job.h"
 #include "pages/merge_job.h"
@@ -42,16 +41,6 @@ void delete_pages(const Invocation& call) {
            call.progress);
 }
 
-// To as the tab fills it when the focus enters it; empty when a number is not whole.
-QString filled_to(const QString& start, const QString& end, const QString& from) {
-    const auto start_page = app::to_whole_number(start);
-    const auto end_page = app::to_whole_number(end);
-    const auto from_page = app::to_whole_number(from);
-    if (!start_page || !end_page || !from_page)
-        return {};
-    return QString::number(pages::filled_to_page(*start_page, *end_page, *from_page));
-}
-
 // Rewrites BASE in place as the Replace Pages tab does, with To filled from the other three,
 // after keeping its untouched copy as the tab does after the base was picked.
 void replace(const Invocation& call) {
@@ -59,10 +48,10 @@ void replace(const Invocation& call) {
     const QString start = text_argument(arguments[1]);
     const QString end = text_argument(arguments[2]);
     const QString from = text_argument(arguments[4]);
-    finish(pages::replace_pages::replace_pages({text_argument(arguments[0]),
-                                                text_argument(arguments[3]), start, end, from,
-                                                filled_to(start, end, from), true},
-                                               call.progress),
+    finish(pages::replace_pages::replace_pages(
+               {text_argument(arguments[0]), text_argument(arguments[3]), start, end, from,
+                pages::filled_to_text(start, end, from).value_or(QString()), true},
+               call.progress),
            call.progress);
 }
 

@@ -59,13 +59,13 @@ void delPages() {
         set2endpage->text(), set3startpage->text(), set3endpage->text(), {}};
     app::run_job("Delete Page(s)",
                  [&](const platform::Progress& progress) { return delete_pages(inputs, progress); },
-                 {{"dsfilename", dsfilename},
-                  {"set1startpage", set1startpage},
-                  {"set1endpage", set1endpage},
-                  {"set2startpage", set2startpage},
-                  {"set2endpage", set2endpage},
-                  {"set3startpage", set3startpage},
-                  {"set3endpage", set3endpage}});
+                 {{field::dsfilename, dsfilename},
+                  {field::set1startpage, set1startpage},
+                  {field::set1endpage, set1endpage},
+                  {field::set2startpage, set2startpage},
+                  {field::set2endpage, set2endpage},
+                  {field::set3startpage, set3startpage},
+                  {field::set3endpage, set3endpage}});
 }
 
 } // namespace pages::delete_pages

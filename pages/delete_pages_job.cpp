@@ -12,8 +12,9 @@ namespace pages::delete_pages {
 namespace {
 
 void empty_entries(app::JobOutcome& outcome) {
-    for (const char* entry : {"set1startpage", "set2startpage", "set3startpage", "set1endpage",
-                              "set2endpage", "set3endpage", "dsfilename"})
+    for (const app::WidgetName entry :
+         {field::set1startpage, field::set2startpage, field::set3startpage, field::set1endpage,
+          field::set2endpage, field::set3endpage, field::dsfilename})
         outcome.clear(entry);
 }
 
@@ -25,9 +26,7 @@ app::JobOutcome delete_pages(const DeleteInputs& inputs, const platform::Progres
             outcome.error("Delete Pages", "File Error!! Please select a valid file");
             return;
         }
-        const QString output = inputs.output.isEmpty()
-                                   ? app::sibling_output_path(inputs.source, "_Updated.pdf")
-                                   : inputs.output;
+        const QString output = app::given_or_sibling(inputs.output, inputs.source, "_Updated.pdf");
         auto document = platform::pdf::Document::open(inputs.source);
         if (inputs.set1_from.isEmpty() && inputs.set1_to.isEmpty()) {
             outcome.info("Delete Pages", "Please Enter proper Start and End Page");

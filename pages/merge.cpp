@@ -122,7 +122,7 @@ void mergeFile() {
     app::run_job(
         "Merge Files",
         [&](const platform::Progress& progress) { return merge_listed_files(inputs, progress); },
-        {{"mlistbox", mlistbox}});
+        {{field::mlistbox, mlistbox}});
 }
 
 } // namespace pages::merge

@@ -1,5 +1,6 @@
 #include "pages/merge_job.h"
 
+#include "app_core/output_paths.h"
 #include "pages/merge_files.h"
 
 #include <exception>
@@ -13,14 +14,15 @@ app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Pr
         outcome.error("Merge Pages", "File Error!! Please select a valid file");
         return outcome;
     }
-    const QString output = inputs.output.isEmpty() ? merged_file_path(first) : inputs.output;
+    const QString output =
+        app::given_or_own(inputs.output, [&] { return merged_file_path(first); });
     try {
         progress.stop_if_asked();
         merge_files(inputs.lines, output, progress);
         outcome.wrote(output);
         outcome.info("PDF Merging", "Sucess!! Files Merged successfully and saved in same folder "
                                     "with name as -\"MergedFile\"");
-        outcome.clear("mlistbox");
+        outcome.clear(field::mlistbox);
         outcome.completed = true;
     } catch (const std::exception& error) {
         outcome.error("Error Opening File",

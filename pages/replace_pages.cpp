@@ -4,11 +4,9 @@
 #include "app/fonts.h"
 #include "app/grid.h"
 #include "app/handlers.h"
-#include "app/long_job.h"
 #include "app/outcome_display.h"
 #include "app/page_count.h"
 #include "app/select_file_button.h"
-#include "app_core/whole_number.h"
 #include "app/widgets.h"
 #include "pages/focus_hook.h"
 #include "pages/replace_pages_job.h"
@@ -94,16 +92,9 @@ void openfromfile() {
 }
 
 void call_replace_end() {
-    const auto start = app::to_whole_number(repl_start_page->text());
-    if (!start)
-        return;
-    const auto end = app::to_whole_number(repl_end_page->text());
-    if (!end)
-        return;
-    const auto from = app::to_whole_number(repl_from_page->text());
-    if (!from)
-        return;
-    repl_to_page->setText(QString::number(filled_to_page(*start, *end, *from)));
+    if (const auto to =
+            filled_to_text(repl_start_page->text(), repl_end_page->text(), repl_from_page->text()))
+        repl_to_page->setText(*to);
 }
 
 void replacePages() {
@@ -114,18 +105,20 @@ void replacePages() {
                                repl_from_page->text(),
                                repl_to_page->text(),
                                itr == 1};
-    app::JobOutcome outcome;
-    app::run_long_job("Replace", [&](const platform::Progress& progress) {
-        outcome = replace_pages(inputs, progress);
-    });
-    if (outcome.completed)
-        itr = 0;
-    app::show_outcome(outcome, {{"repl_start_page", repl_start_page},
-                                {"repl_end_page", repl_end_page},
-                                {"rep_from_filename", rep_from_filename},
-                                {"totalfrompages", totalfrompages},
-                                {"repl_from_page", repl_from_page},
-                                {"repl_to_page", repl_to_page}});
+    app::run_job(
+        "Replace",
+        [&](const platform::Progress& progress) { return replace_pages(inputs, progress); },
+        {{field::repl_start_page, repl_start_page},
+         {field::repl_end_page, repl_end_page},
+         {field::rep_from_filename, rep_from_filename},
+         {field::totalfrompages, totalfrompages},
+         {field::repl_from_page, repl_from_page},
+         {field::repl_to_page, repl_to_page}},
+        // The untouched copy is due again only after another base is picked.
+        [](const app::JobOutcome& outcome) {
+            if (outcome.completed)
+                itr = 0;
+        });
 }
 
 } // namespace pages::replace_pages

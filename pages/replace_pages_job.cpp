@@ -36,26 +36,27 @@ bool write_copy_of_base(const QString& base, app::JobOutcome& outcome) {
     return true;
 }
 
-QString entry_of(ReplaceField field) {
-    switch (field) {
+app::WidgetName entry_of(ReplaceField failing) {
+    switch (failing) {
     case ReplaceField::start:
-        return "repl_start_page";
+        return field::repl_start_page;
     case ReplaceField::end:
-        return "repl_end_page";
+        return field::repl_end_page;
     case ReplaceField::from:
-        return "repl_from_page";
+        return field::repl_from_page;
     case ReplaceField::to:
         break;
     }
-    return "repl_to_page";
+    return field::repl_to_page;
 }
 
 void empty_after_success(app::JobOutcome& outcome) {
-    for (const char* entry : {"repl_start_page", "repl_end_page", "rep_from_filename",
-                              "repl_from_page", "repl_to_page"})
+    for (const app::WidgetName entry :
+         {field::repl_start_page, field::repl_end_page, field::rep_from_filename,
+          field::repl_from_page, field::repl_to_page})
         outcome.clear(entry);
-    outcome.clear("totalfrompages");
-    outcome.focus("repl_start_page");
+    outcome.clear(field::totalfrompages);
+    outcome.focus(field::repl_start_page);
 }
 
 } // namespace
@@ -78,9 +79,9 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
         const int replacement_count = replacement.page_count();
         numbers.from = app::whole_number(inputs.from);
         numbers.to = app::whole_number(inputs.to);
-        if (const auto field = first_invalid_field(numbers, base_count, replacement_count)) {
+        if (const auto failing = first_invalid_field(numbers, base_count, replacement_count)) {
             outcome.error("Page Error", "Invalid Page Number");
-            outcome.focus(entry_of(*field));
+            outcome.focus(entry_of(*failing));
             return;
         }
         apply_replacement(base, replacement,

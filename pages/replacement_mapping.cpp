@@ -1,5 +1,7 @@
 #include "pages/replacement_mapping.h"
 
+#include "app_core/whole_number.h"
+
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,16 @@ std::int64_t saturated(__int128 value) {
 
 std::int64_t filled_to_page(std::int64_t start, std::int64_t end, std::int64_t from) {
     return saturated(static_cast<__int128>(from) + end - start);
+}
+
+std::optional<QString> filled_to_text(const QString& start, const QString& end,
+                                      const QString& from) {
+    const auto start_page = app::to_whole_number(start);
+    const auto end_page = app::to_whole_number(end);
+    const auto from_page = app::to_whole_number(from);
+    if (!start_page || !end_page || !from_page)
+        return std::nullopt;
+    return QString::number(filled_to_page(*start_page, *end_page, *from_page));
 }
 
 std::optional<ReplaceField> first_invalid_field(const ReplaceNumbers& numbers, int base_count,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +18,11 @@ struct ReplaceNumbers {
 
 // The last replacement page that matches the base range: from + (end - start).
 std::int64_t filled_to_page(std::int64_t start, std::int64_t end, std::int64_t from);
+
+// To as the Replace Pages tab fills it when the focus enters it, from the typed Start, End and
+// From; none while one of them is not a whole number.
+std::optional<QString> filled_to_text(const QString& start, const QString& end,
+                                      const QString& from);
 
 enum class ReplaceField { start, end, from, to };
 

@@ -106,7 +106,8 @@ ListInputs list_inputs() {
 }
 
 app::NamedWidgets named_widgets() {
-    return {{"listbox", listbox}, {"passwordM", passwordM}, {"cpasswordM", cpasswordM}};
+    return {
+        {field::listbox, listbox}, {field::passwordM, passwordM}, {field::cpasswordM, cpasswordM}};
 }
 
 } // namespace

@@ -1,27 +1,22 @@
 #include "protect/multiple_files_job.h"
 
 #include "app_core/output_paths.h"
-#include "platform/pdf_document.h"
 #include "platform/pdf_protection.h"
-
-#include <exception>
+#include "protect/protection_checks.h"
 
 namespace protect::multiple_files {
 
 namespace {
 
 void empty_list_and_passwords(app::JobOutcome& outcome) {
-    outcome.clear("listbox");
-    outcome.clear("passwordM");
-    outcome.clear("cpasswordM");
+    outcome.clear(field::listbox);
+    outcome.clear(field::passwordM);
+    outcome.clear(field::cpasswordM);
 }
 
 // An empty list line gets the file-error box and is passed over.
 bool refused_as_empty(const QString& line, app::JobOutcome& outcome) {
-    if (!line.isEmpty())
-        return false;
-    outcome.info("PDF Encription File", "File Error!! Please select a valid file");
-    return true;
+    return protect::refused_as_empty(line, "PDF Encription File", outcome);
 }
 
 void report_file(const platform::Progress& progress, qsizetype index, qsizetype count) {
@@ -41,14 +36,8 @@ void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome
     const QString output = app::sibling_output_path(line, "_Encrypted.pdf");
     outcome.print(output);
     auto document = platform::pdf::read_all_pages(line);
-    if (inputs.password.isEmpty()) {
-        outcome.info("Password encryption", "Password Required");
+    if (!passwords_accepted(inputs.password, inputs.confirmation, outcome))
         return;
-    }
-    if (inputs.confirmation != inputs.password) {
-        outcome.info("Password Error", "Password Dont Match");
-        return;
-    }
     platform::pdf::write_protected(document, output, inputs.password, progress);
     outcome.wrote(output);
     outcome.info("PDF Encrypted",
@@ -80,32 +69,6 @@ app::JobOutcome encrypt_files(const ListInputs& inputs, const platform::Progress
 
 namespace {
 
-// Writes the unprotected copy of one listed file; true when the line is to turn green.
-bool decrypt_line(const QString& line, const QString& password, app::JobOutcome& outcome,
-                  const platform::Progress& progress) {
-    const QString output = app::sibling_output_path(line, "_Decrypted.pdf");
-    try {
-        auto document = platform::pdf::Document::open(line);
-        if (!document.is_encrypted())
-            return false;
-        try {
-            platform::pdf::unlock_all_pages(document, password);
-            platform::pdf::write_unprotected(document, output, progress);
-            outcome.wrote(output);
-            return true;
-        } catch (const std::exception&) {
-            outcome.error("PDF Decrypt", "The Password is Incorrect! Please try again");
-        }
-    } catch (const std::exception& error) {
-        outcome.error("Error In File", QString("An error occurred: ") + error.what());
-    }
-    return false;
-}
-
-} // namespace
-
-namespace {
-
 // The lines from `index` on; an outcome ends after the first line that shows a box.
 app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
                                    const platform::Progress& progress) {
@@ -115,8 +78,9 @@ app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
         report_file(progress, i, count);
         const QString& line = inputs.lines[i];
         if (!refused_as_empty(line, outcome) &&
-            decrypt_line(line, inputs.password, outcome, progress))
-            outcome.colour_line("listbox", static_cast<int>(i), "green");
+            write_decrypted(line, inputs.password, app::sibling_output_path(line, "_Decrypted.pdf"),
+                            outcome, progress))
+            outcome.colour_line(field::listbox, static_cast<int>(i), "green");
         if (!outcome.boxes().empty()) {
             outcome.then = [inputs, i](const platform::Progress& rest) {
                 return decrypt_files_from(inputs, i + 1, rest);
@@ -124,8 +88,8 @@ app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
             return outcome;
         }
     }
-    outcome.clear("passwordM");
-    outcome.clear("cpasswordM");
+    outcome.clear(field::passwordM);
+    outcome.clear(field::cpasswordM);
     outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
     empty_list_and_passwords(outcome);
     outcome.completed = true;
@@ -135,9 +99,7 @@ app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
 } // namespace
 
 app::JobOutcome decrypt_files(const ListInputs& inputs, const platform::Progress& progress) {
-    if (inputs.password.isEmpty()) {
-        app::JobOutcome outcome;
-        outcome.info("Password Decryption", "Password Required");
+    if (app::JobOutcome outcome; !decryption_password_given(inputs.password, outcome)) {
         empty_list_and_passwords(outcome);
         return outcome;
     }

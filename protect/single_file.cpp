@@ -69,10 +69,10 @@ void openfile() {
 namespace {
 
 app::NamedWidgets named_widgets() {
-    return {{"sfilename", sfilename},
-            {"password", password},
-            {"cpassword", cpassword},
-            {"dfilename", dfilename}};
+    return {{field::sfilename, sfilename},
+            {field::password, password},
+            {field::cpassword, cpassword},
+            {field::dfilename, dfilename}};
 }
 
 } // namespace

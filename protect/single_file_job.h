@@ -1,9 +1,21 @@
 #pragma once
 
 #include "app_core/job_outcome.h"
+#include "app_core/widget_name.h"
 #include "platform/progress.h"
 
 #include <QString>
+
+// The tab's widgets its job's outcomes name, declared once for the job and the tab. The texts
+// are the names the widgets have always had: tests and scripts may rely on them.
+namespace protect::single_file::field {
+
+inline constexpr app::WidgetName sfilename{"sfilename"};
+inline constexpr app::WidgetName password{"password"};
+inline constexpr app::WidgetName cpassword{"cpassword"};
+inline constexpr app::WidgetName dfilename{"dfilename"};
+
+} // namespace protect::single_file::field
 
 // The jobs of the Encrypt Single File tab, free of widgets: the entry texts in, the outcome out.
 namespace protect::single_file {
@@ -16,7 +28,7 @@ struct EncryptInputs {
     QString output;
 };
 
-// Names the fields "sfilename", "password", "cpassword" and "dfilename".
+// Names the entries of `field`.
 app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progress& progress);
 
 struct DecryptInputs {

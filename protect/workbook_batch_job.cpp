@@ -5,11 +5,8 @@
 #include "platform/workbook_reader.h"
 #include "protect/batch_rows.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 
 namespace protect::workbook_batch {
 
@@ -38,11 +35,8 @@ std::optional<LoadedWorkbook> load_workbook(const QString& path, app::JobOutcome
 
 // The folder the rows' files go to, created when missing.
 QString batch_output_folder(const QString& chosen) {
-    if (chosen.isEmpty())
-        return app::user_output_folder("Glorvane-Encrypt");
-    if (!QFileInfo::exists(chosen) && !QDir().mkpath(chosen))
-        throw std::runtime_error("Cannot create the folder " + chosen.toStdString());
-    return chosen;
+    return app::made_folder(
+        app::given_or_own(chosen, [] { return app::user_output_folder("Glorvane-Encrypt"); }));
 }
 
 } // namespace

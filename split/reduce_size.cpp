@@ -47,9 +47,10 @@ void openfiler() {
 
 void reducePDF() {
     const ReduceInputs inputs{rfilename->text(), {}};
-    app::run_job("Reduce Size",
-                 [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },
-                 {{"rfilename", rfilename}, {"pdfsize", pdfsize}, {"rpdfsize", rpdfsize}});
+    app::run_job(
+        "Reduce Size",
+        [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },
+        {{field::rfilename, rfilename}, {field::pdfsize, pdfsize}, {field::rpdfsize, rpdfsize}});
 }
 
 } // namespace split::reduce_size

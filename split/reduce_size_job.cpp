@@ -11,20 +11,19 @@ namespace split::reduce_size {
 
 app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
-        QString output = inputs.output;
-        if (output.isEmpty() && !inputs.source.isEmpty())
-            output = app::sibling_output_path(inputs.source, "_reduced.pdf");
+        const QString output = app::given_or_sibling(inputs.output, inputs.source, "_reduced.pdf");
         progress.report("Reading " + QFileInfo(inputs.source).fileName(), 0, 0);
         auto document = platform::pdf::Document::open(inputs.source);
         compress_page_contents(document, progress);
         progress.stop_if_asked();
         write_reduced(std::move(document), output, progress);
         outcome.wrote(output);
-        outcome.set_text("rpdfsize", "The reduced size is: " + megabytes_text(file_length(output)));
+        outcome.set_text(field::rpdfsize,
+                         "The reduced size is: " + megabytes_text(file_length(output)));
         outcome.info("Reduce PDF Size",
                      "File Size reduces successfuly. File stored as : " + output);
-        outcome.clear("rfilename");
-        outcome.clear("pdfsize");
+        outcome.clear(field::rfilename);
+        outcome.clear(field::pdfsize);
         outcome.completed = true;
     });
 }

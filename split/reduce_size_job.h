@@ -1,9 +1,20 @@
 #pragma once
 
 #include "app_core/job_outcome.h"
+#include "app_core/widget_name.h"
 #include "platform/progress.h"
 
 #include <QString>
+
+// The tab's widgets its job's outcomes name, declared once for the job and the tab. The texts
+// are the names the widgets have always had: tests and scripts may rely on them.
+namespace split::reduce_size::field {
+
+inline constexpr app::WidgetName rfilename{"rfilename"};
+inline constexpr app::WidgetName pdfsize{"pdfsize"};
+inline constexpr app::WidgetName rpdfsize{"rpdfsize"};
+
+} // namespace split::reduce_size::field
 
 // The job of the Reduce PDF Size tab, free of widgets.
 namespace split::reduce_size {
@@ -15,7 +26,7 @@ struct ReduceInputs {
 };
 
 // Guards nothing: a source that cannot be read or written ends the job with no box. Names
-// "rfilename", "pdfsize" and "rpdfsize".
+// the entry and labels of `field`.
 app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress& progress);
 
 } // namespace split::reduce_size

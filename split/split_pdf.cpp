@@ -78,14 +78,14 @@ void splitPDF() {
                              sset3startpage->text(), sset3endpage->text()};
     app::run_job("Split PDF",
                  [&](const platform::Progress& progress) { return split_pdf(inputs, progress); },
-                 {{"spfilename", spfilename},
-                  {"noofpdf", noofpdf},
-                  {"sset1startpage", sset1startpage},
-                  {"sset1endpage", sset1endpage},
-                  {"sset2startpage", sset2startpage},
-                  {"sset2endpage", sset2endpage},
-                  {"sset3startpage", sset3startpage},
-                  {"sset3endpage", sset3endpage}});
+                 {{field::spfilename, spfilename},
+                  {field::noofpdf, noofpdf},
+                  {field::sset1startpage, sset1startpage},
+                  {field::sset1endpage, sset1endpage},
+                  {field::sset2startpage, sset2startpage},
+                  {field::sset2endpage, sset2endpage},
+                  {field::sset3startpage, sset3startpage},
+                  {field::sset3endpage, sset3endpage}});
 }
 
 } // namespace split::split_pdf

@@ -12,8 +12,9 @@ namespace split::split_pdf {
 namespace {
 
 void clear_inputs(app::JobOutcome& outcome) {
-    for (const char* entry : {"sset1startpage", "sset2startpage", "sset3startpage", "sset1endpage",
-                              "sset2endpage", "sset3endpage", "spfilename", "noofpdf"})
+    for (const app::WidgetName entry :
+         {field::sset1startpage, field::sset2startpage, field::sset3startpage, field::sset1endpage,
+          field::sset2endpage, field::sset3endpage, field::spfilename, field::noofpdf})
         outcome.clear(entry);
 }
 

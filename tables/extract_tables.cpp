@@ -33,7 +33,7 @@ void add_button(QWidget* frame, const QString& text, const QString& colour,
 }
 
 app::NamedWidgets named_widgets() {
-    return {{"exfilename", exfilename}, {"expdfsize", expdfsize}};
+    return {{field::exfilename, exfilename}, {field::expdfsize, expdfsize}};
 }
 
 // Runs one extraction method over the entries' texts.

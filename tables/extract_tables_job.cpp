@@ -19,11 +19,6 @@ void show_extraction_error(const std::exception& error, app::JobOutcome& outcome
     outcome.error("Error In Table Extraction", QString("An error occurred: ") + error.what());
 }
 
-QString output_or_sibling(const TableInputs& inputs, const QString& suffix) {
-    return inputs.output.isEmpty() ? app::sibling_output_path(inputs.source, suffix)
-                                   : inputs.output;
-}
-
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
 std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages,
                                      const platform::Progress& progress, const QString& languages) {
@@ -62,11 +57,12 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
             QString output;
             if (!inputs.pages.isEmpty()) {
                 const std::int64_t page = app::whole_number(inputs.pages);
-                output = output_or_sibling(inputs, QString::number(page) + "_tables.csv");
+                output = app::given_or_sibling(inputs.output, inputs.source,
+                                               QString::number(page) + "_tables.csv");
                 engine::convert_to_csv(inputs.source, output, std::to_string(page), progress,
                                        inputs.languages);
             } else {
-                output = output_or_sibling(inputs, "_tables.csv");
+                output = app::given_or_sibling(inputs.output, inputs.source, "_tables.csv");
                 engine::convert_to_csv(inputs.source, output, "all", progress, inputs.languages);
             }
             report_written("Extract Tables", output, outcome);
@@ -74,8 +70,8 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
             show_extraction_error(error, outcome);
         }
     }
-    outcome.clear("exfilename");
-    outcome.clear("expdfsize");
+    outcome.clear(field::exfilename);
+    outcome.clear(field::expdfsize);
     return outcome;
 }
 
@@ -86,7 +82,8 @@ app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Prog
             outcome.error("Error!! Extract Tables", "Error!! Invalid File Name");
             return outcome;
         }
-        const QString output = output_or_sibling(inputs, inputs.pages + "_tables.xlsx");
+        const QString output =
+            app::given_or_sibling(inputs.output, inputs.source, inputs.pages + "_tables.xlsx");
         const std::string selection = inputs.pages.toStdString();
         progress.stop_if_asked();
         const auto tables =
@@ -109,7 +106,7 @@ app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
     try {
         if (inputs.pages.isEmpty() && inputs.range.isEmpty())
             return outcome;
-        const QString output = output_or_sibling(inputs, "_tables.xlsx");
+        const QString output = app::given_or_sibling(inputs.output, inputs.source, "_tables.xlsx");
         const std::vector<PageSpan> pages = pages_to_read(inputs.pages, inputs.range);
         const auto tables = tables_of(inputs.source, pages, progress, inputs.languages);
         if (tables.empty())

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "app_core/job_outcome.h"
+#include "app_core/widget_name.h"
 #include "platform/progress.h"
 
 #include <QString>
+
+// The tab's widgets its job's outcomes name, declared once for the job and the tab. The texts
+// are the names the widgets have always had: tests and scripts may rely on them.
+namespace tables::extract_tables::field {
+
+inline constexpr app::WidgetName exfilename{"exfilename"};
+inline constexpr app::WidgetName expdfsize{"expdfsize"};
+
+} // namespace tables::extract_tables::field
 
 // The three jobs of the Extract Tables tab, free of widgets.
 namespace tables::extract_tables {
@@ -20,7 +30,8 @@ struct TableInputs {
 };
 
 // Method 1: the tables of page `pages` (all pages when empty) into stem + page +
-// "_tables.csv". Empties "exfilename" and "expdfsize" whatever happened.
+// "_tables.csv". Empties `field::exfilename` and
+// `field::expdfsize` whatever happened.
 app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress& progress);
 
 // Method 2: the tables of the selection `pages` into stem + pages + "_tables.xlsx", one sheet

@@ -1,12 +1,19 @@
 #include "watermark/tab_widgets.h"
 
+#include "app/dialogs.h"
 #include "app/fonts.h"
 #include "app/named_colours.h"
+#include "app/page_count.h"
+#include "app/widgets.h"
+#include "watermark/stamped_copy.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <exception>
 
 namespace watermark {
 
@@ -63,6 +70,23 @@ QPushButton* make_plain_button(QWidget* frame, const QString& text, const QFont&
     button->setFont(font);
     set_width_in_chars(button, width_chars);
     return button;
+}
+
+void open_source(QLineEdit* source, QLabel* count, QLineEdit* start, QLineEdit* end) {
+    const QString chosen = app::ask_pdf_file();
+    if (chosen.isEmpty())
+        return;
+    source->setText(chosen);
+    try {
+        const int page_count = app::read_page_count(source->text());
+        app::show_page_count(count, page_count);
+        start->clear();
+        end->clear();
+        start->setText("1");
+        end->setText(QString::number(page_count));
+    } catch (const std::exception& error) {
+        app::show_error(box_title, "Could not read PDF: " + description(error));
+    }
 }
 
 } // namespace watermark

@@ -4,6 +4,8 @@
 
 class QComboBox;
 class QFont;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -16,6 +18,11 @@ namespace watermark {
 QTextEdit* make_colour_swatch(QWidget* frame);
 void set_swatch_colour(QTextEdit* swatch, const QString& colour);
 QString swatch_colour(const QTextEdit* swatch);
+
+// Asks for a PDF and shows it in `source`, its page count in `count` and its whole range in
+// `start` and `end`. A cancelled dialog changes nothing; a file that cannot be read gets the
+// tabs' box after its name was shown.
+void open_source(QLineEdit* source, QLabel* count, QLineEdit* start, QLineEdit* end);
 
 // The read-only page-orientation box, showing "Portrait"; nothing reads it.
 QComboBox* make_orientation_box(QWidget* frame);

@@ -5,7 +5,6 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
-#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
 #include "watermark/tab_widgets.h"
@@ -17,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
-#include <exception>
 
 namespace watermark::watermark_multiple {
 
@@ -25,23 +23,17 @@ using app::Stick;
 
 namespace {
 
-const QString title = "Watermark Pages";
-
-QString description(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
 StampInputs stamp_inputs() {
     return {wrepmfilename->text(),    water_start_mpage->text(), water_end_mpage->text(),
             swatch_colour(colorboxM), pass_text->text(),         {}};
 }
 
 app::NamedWidgets named_widgets() {
-    return {{"watermark_list", watermark_list},
-            {"wrepmfilename", wrepmfilename},
-            {"water_start_mpage", water_start_mpage},
-            {"water_end_mpage", water_end_mpage},
-            {"water_text", water_text}};
+    return {{field::watermark_list, watermark_list},
+            {field::wrepmfilename, wrepmfilename},
+            {field::water_start_mpage, water_start_mpage},
+            {field::water_end_mpage, water_end_mpage},
+            {field::water_text, water_text}};
 }
 
 // Returns the Select File icon, which has to clear the source entry.
@@ -132,20 +124,7 @@ void build(QWidget* frame) {
 }
 
 void openwaterfile() {
-    const QString chosen = app::ask_pdf_file();
-    if (chosen.isEmpty())
-        return;
-    wrepmfilename->setText(chosen);
-    try {
-        const int page_count = app::read_page_count(wrepmfilename->text());
-        app::show_page_count(mtotalpages, page_count);
-        water_start_mpage->clear();
-        water_end_mpage->clear();
-        water_start_mpage->setText("1");
-        water_end_mpage->setText(QString::number(page_count));
-    } catch (const std::exception& error) {
-        app::show_error(title, "Could not read PDF: " + description(error));
-    }
+    open_source(wrepmfilename, mtotalpages, water_start_mpage, water_end_mpage);
 }
 
 void add_inlist() {

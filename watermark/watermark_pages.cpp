@@ -5,7 +5,6 @@
 #include "app/grid.h"
 #include "app/handlers.h"
 #include "app/outcome_display.h"
-#include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
 #include "watermark/tab_widgets.h"
@@ -16,21 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <exception>
 
 namespace watermark::watermark_pages {
 
 using app::Stick;
-
-namespace {
-
-const QString title = "Watermark Pages";
-
-QString description(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 void build(QWidget* frame) {
     app::grid(
@@ -78,20 +66,7 @@ void build(QWidget* frame) {
 }
 
 void openwaterfile() {
-    const QString chosen = app::ask_pdf_file();
-    if (chosen.isEmpty())
-        return;
-    wrepfilename->setText(chosen);
-    try {
-        const int page_count = app::read_page_count(wrepfilename->text());
-        app::show_page_count(wtotalpages, page_count);
-        water_start_page->clear();
-        water_end_page->clear();
-        water_start_page->setText("1");
-        water_end_page->setText(QString::number(page_count));
-    } catch (const std::exception& error) {
-        app::show_error(title, "Could not read PDF: " + description(error));
-    }
+    open_source(wrepfilename, wtotalpages, water_start_page, water_end_page);
 }
 
 void set_text_color() {
@@ -107,10 +82,10 @@ void watermarkPages() {
     app::run_job(
         "Add Watermark",
         [&](const platform::Progress& progress) { return watermark_pages(inputs, progress); },
-        {{"wrepfilename", wrepfilename},
-         {"water_start_page", water_start_page},
-         {"water_end_page", water_end_page},
-         {"water_single_text", water_single_text}});
+        {{field::wrepfilename, wrepfilename},
+         {field::water_start_page, water_start_page},
+         {field::water_end_page, water_end_page},
+         {field::water_single_text, water_single_text}});
 }
 
 } // namespace watermark::watermark_pages

@@ -1,86 +1,36 @@
 #include "watermark/watermark_pages_job.h"
 
 #include "app_core/output_paths.h"
-#include "app_core/whole_number.h"
-#include "platform/pdf_protection.h"
-#include "platform/pdf_writer.h"
-#include "watermark/font_lookup.h"
-#include "watermark/stamp_run.h"
+#include "watermark/stamped_copy.h"
 #include "watermark/text_rules.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <exception>
-#include <optional>
 
 namespace watermark::watermark_pages {
 
-namespace {
-
-const QString title = "Watermark Pages";
-
-QString description(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
-        const QString folder = inputs.output.isEmpty() ? app::user_output_folder("Glorvane") : "";
-        const QString source = trim_unicode_space(inputs.source);
-        const QString text = trim_unicode_space(inputs.text);
-        if (source.isEmpty()) {
-            outcome.error(title, "File Error!! Please select a valid file");
+        // The tab's own output folder is made first, before any check.
+        const QString output = app::given_or_own(inputs.output, [&] {
+            return app::user_output_folder("Glorvane") + QDir::separator() +
+                   app::path_stem(trim_unicode_space(inputs.source)) + "_watermark.pdf";
+        });
+        auto stamped = stamped_document(
+            {inputs.source, inputs.text, inputs.start, inputs.end, inputs.colour}, progress);
+        if (const auto* refusal = std::get_if<QString>(&stamped)) {
+            outcome.error(box_title, *refusal);
             return;
         }
-        if (text.isEmpty()) {
-            outcome.error(title, "Please Enter Watermark Text");
-            return;
-        }
-        const auto start = app::to_whole_number(inputs.start);
-        const auto end = app::to_whole_number(inputs.end);
-        if (!start || !end) {
-            outcome.error(title, "Invalid start/end page numbers");
-            return;
-        }
-        std::optional<platform::pdf::Document> document;
-        try {
-            progress.report("Reading " + QFileInfo(source).fileName(), 0, 0);
-            document.emplace(platform::pdf::read_all_pages(source));
-        } catch (const std::exception& error) {
-            outcome.error(title, "Could not open PDF:\n" + description(error));
-            return;
-        }
-        const int page_count = document->page_count();
-        if (page_count <= 0) {
-            outcome.error(title, "This PDF has no pages.");
-            return;
-        }
-        progress.stop_if_asked();
-        const PageRange range = range_in_document(*start, *end, page_count);
-        try {
-            stamp_range(*document, text, _hex_to_rgb01(inputs.colour), range, progress);
-        } catch (const UndrawableText& error) {
-            outcome.error(title, description(error));
-            return;
-        }
-
-        const QString output =
-            inputs.output.isEmpty()
-                ? folder + QDir::separator() + app::path_stem(source) + "_watermark.pdf"
-                : inputs.output;
-        try {
-            platform::pdf::write(*document, output, platform::pdf::keeping_protection_of(*document),
-                                 progress);
-        } catch (const std::exception& error) {
-            outcome.error(title, "Could not write output:\n" + description(error));
+        if (const auto failure =
+                write_failure(std::get<platform::pdf::Document>(stamped), output, {}, progress)) {
+            outcome.error(box_title, *failure);
             return;
         }
         outcome.wrote(output);
-        outcome.info(title, "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
-        for (const char* entry :
-             {"wrepfilename", "water_start_page", "water_end_page", "water_single_text"})
+        outcome.info(box_title,
+                     "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
+        for (const app::WidgetName entry : {field::wrepfilename, field::water_start_page,
+                                            field::water_end_page, field::water_single_text})
             outcome.clear(entry);
         outcome.completed = true;
     });

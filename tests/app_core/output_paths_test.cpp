@@ -63,4 +63,21 @@ TEST_F(UserOutputFolder, FailsWhenAFileBlocksThePath) {
     EXPECT_THROW(app::user_output_folder("Glorvane-Encrypt"), std::runtime_error);
 }
 
+// The window leaves the output empty for the tab's own name; the command line gives a path,
+// and then the own name is not even worked out: making it may create a folder.
+TEST(GivenOrOwn, TheGivenPathWinsAndTheOwnNameIsMadeOnlyWithoutOne) {
+    int made = 0;
+    const auto own = [&] {
+        ++made;
+        return QString("own.pdf");
+    };
+    EXPECT_EQ(app::given_or_own("given.pdf", own), QString("given.pdf"));
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(app::given_or_own("", own), QString("own.pdf"));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(app::given_or_sibling("", "/docs/a.pdf", "_Updated.pdf"),
+              QString("/docs/a_Updated.pdf"));
+    EXPECT_EQ(app::given_or_sibling("out.pdf", "/docs/a.pdf", "_Updated.pdf"), QString("out.pdf"));
+}
+
 } // namespace

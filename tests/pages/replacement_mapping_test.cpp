@@ -18,6 +18,14 @@ TEST(FilledToPage, MatchesTheLengthOfTheBaseRangeWithoutARangeTest) {
     EXPECT_EQ(pages::filled_to_page(-max64, max64, 1), max64);
 }
 
+// The tab and the command line fill To from the typed texts alike.
+TEST(FilledToText, FillsOnlyWhenStartEndAndFromAreWholeNumbers) {
+    EXPECT_EQ(pages::filled_to_text(" 3", "5 ", "2"), QString("4"));
+    EXPECT_EQ(pages::filled_to_text("3", "5", "-"), std::nullopt);
+    EXPECT_EQ(pages::filled_to_text("", "5", "2"), std::nullopt);
+    EXPECT_EQ(pages::filled_to_text("3", "5.0", "2"), std::nullopt);
+}
+
 struct ValidationCase {
     ReplaceNumbers numbers;
     std::optional<ReplaceField> failing;
