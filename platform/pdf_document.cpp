@@ -156,23 +156,29 @@ std::vector<QPDFPageObjectHelper> Document::pages() {
     return translating_failures([&] { return QPDFPageDocumentHelper(qpdf()).getAllPages(); });
 }
 
-void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages) {
+void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
+                                     const Progress& progress) {
     translating_failures([&] {
         if (!shares_resources_)
             shares_resources_ = shares_resources(qpdf());
         if (*shares_resources_)
-            for (auto page : pages)
+            for (auto page : pages) {
+                progress.stop_if_asked();
                 platform::pdf::drop_unused_resources(page);
+            }
     });
 }
 
 std::vector<QPDFObjectHandle> append_pages(Document& target,
-                                           const std::vector<QPDFPageObjectHelper>& pages) {
+                                           const std::vector<QPDFPageObjectHelper>& pages,
+                                           const Progress& progress) {
     QPDF& qpdf = target.qpdf();
     return translating_failures([&] {
         QPDFPageDocumentHelper helper(qpdf);
-        for (const auto& page : pages)
+        for (const auto& page : pages) {
+            progress.stop_if_asked();
             helper.addPage(page, false);
+        }
         // qpdf keeps its page list up to date as pages are added; reading it copies nothing.
         const auto& all = qpdf.getAllPages();
         return std::vector<QPDFObjectHandle>(all.end() - static_cast<std::ptrdiff_t>(pages.size()),
