@@ -1,13 +1,15 @@
-// How long the page jobs go on after Cancel: each job runs once to the end to learn how long it
-// takes, then again with a stop asked at 10%, 30%, 50%, 70% and 90% of that time. Prints, per
-// job, the full time and, at each point, the time from the stop to the job's end, on the clock
-// and in processor time of the job's thread (the figure a busy machine does not inflate), and
-// the files a stopped run left (the parts a split finished before the stop stay).
+// How long the page jobs go on after Cancel: each job runs once to the end to learn how much
+// processor time its thread takes, then again with a stop asked when its thread has used 10%,
+// 30%, 50%, 70% and 90% of that, so the points fall at the same work however busy the machine
+// is. Prints, per job, the full run and, at each point, the time from the stop to the job's end,
+// on the clock and in processor time of the job's thread (the figure a busy machine does not
+// inflate), and the files a stopped run left (the parts a split finished before the stop stay).
 //
 //   build/bench/cancel_latency BOOK.pdf [COPIES]
 //
-// Merge joins COPIES copies of BOOK (default 20); Delete, Replace and Split work on that merged
-// file. A Release build gives the figures that count.
+// Merge joins COPIES copies of BOOK (default 20); the second Merge joins that merged file with
+// itself, few files of many pages; Delete, Replace and Split work on the merged file. A Release
+// build gives the figures that count.
 #include "pages/delete_pages_job.h"
 #include "pages/merge_job.h"
 #include "pages/replace_pages_job.h"
@@ -45,7 +47,8 @@ int outputs_in(const QString& folder, const QStringList& inputs) {
 }
 
 struct Timed {
-    double whole = 0; // start to end
+    double whole = 0;           // start to end
+    double processor_whole = 0; // of the job's thread
     double after_stop = -1;
     double processor_after_stop = -1;
     bool stopped = false;
@@ -57,8 +60,8 @@ double processor_seconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Runs `job` in a thread of its own, asking it to stop `stop_after` seconds in (never when
-// negative).
+// Runs `job` in a thread of its own, asking it to stop once the thread has used `stop_after`
+// seconds of processor time (never when negative).
 Timed run(const Job& job, const QString& folder, double stop_after) {
     std::atomic_bool stop = false;
     std::atomic_bool done = false;
@@ -81,9 +84,7 @@ Timed run(const Job& job, const QString& folder, double stop_after) {
     Clock::time_point asked;
     double processor_at_stop = 0;
     if (stop_after >= 0) {
-        const auto at = start + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(stop_after));
-        while (!done && Clock::now() < at)
+        while (!done && processor_seconds(worker_clock) < stop_after)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         asked = Clock::now();
         processor_at_stop = processor_seconds(worker_clock);
@@ -91,6 +92,7 @@ Timed run(const Job& job, const QString& folder, double stop_after) {
     }
     worker.join();
     timed.whole = seconds(ended - start);
+    timed.processor_whole = processor_at_end;
     if (stop_after >= 0 && timed.stopped) {
         timed.after_stop = seconds(ended - asked);
         timed.processor_after_stop = processor_at_end - processor_at_stop;
@@ -105,13 +107,13 @@ void measure(const char* name, const Job& job, const QString& folder, const QStr
                 QFile::remove(folder + "/" + file);
     };
     clean();
-    const double whole = run(job, folder, -1).whole;
+    const auto whole = run(job, folder, -1);
     clean();
-    std::printf("| %s | %.2f s |", name, whole);
+    std::printf("| %s | %.2f s (%.2f s) |", name, whole.whole, whole.processor_whole);
     double worst = 0;
     double worst_processor = 0;
     for (double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-        const auto timed = run(job, folder, whole * share);
+        const auto timed = run(job, folder, whole.processor_whole * share);
         const int left = outputs_in(folder, inputs);
         clean();
         if (!timed.stopped)
@@ -159,6 +161,12 @@ int main(int argc, char** argv) {
         "Merge",
         [&](const QString& at, const platform::Progress& progress) {
             pages::merge::merge_listed_files({paths, at + "/merged.pdf"}, progress);
+        },
+        folder, inputs);
+    measure(
+        "Merge, 2 large files",
+        [&](const QString& at, const platform::Progress& progress) {
+            pages::merge::merge_listed_files({{big, big}, at + "/merged.pdf"}, progress);
         },
         folder, inputs);
     measure(
