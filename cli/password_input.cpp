@@ -1,43 +1,31 @@
 #include "cli/password_input.h"
 
+#include "platform/terminal.h"
+
 #include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <stdexcept>
-#include <termios.h>
-#include <unistd.h>
 
 namespace cli {
 
 namespace {
 
-// While alive, what is typed at the terminal on `descriptor` is not shown.
+// While alive, what is typed at the terminal on `descriptor` is not shown, after `prompt`.
 class HiddenTyping {
   public:
-    HiddenTyping(int descriptor, const char* prompt) : descriptor_(descriptor) {
-        if (!isatty(descriptor_) || tcgetattr(descriptor_, &saved_) != 0)
-            return;
-        termios quiet = saved_;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        hidden_ = tcsetattr(descriptor_, TCSAFLUSH, &quiet) == 0;
-        if (hidden_)
+    HiddenTyping(int descriptor, const char* prompt) : hidden_(descriptor) {
+        if (hidden_.hidden())
             std::cerr << prompt << std::flush;
     }
     ~HiddenTyping() {
-        if (!hidden_)
-            return;
-        tcsetattr(descriptor_, TCSAFLUSH, &saved_);
-        std::cerr << std::endl;
+        if (hidden_.hidden())
+            std::cerr << std::endl;
     }
     HiddenTyping(const HiddenTyping&) = delete;
     HiddenTyping& operator=(const HiddenTyping&) = delete;
 
   private:
-    int descriptor_;
-    termios saved_{};
-    bool hidden_ = false;
+    platform::terminal::HiddenTyping hidden_;
 };
 
 // Protection counts a password's first 127 bytes; reading stops well past them, so an endless
@@ -59,9 +47,9 @@ QString first_line(QFile& input, const std::string& name) {
 QString read_from_descriptor(int descriptor, const char* prompt) {
     const std::string name = descriptor == 0 ? std::string("standard input")
                                              : "file descriptor " + std::to_string(descriptor);
-    if (fcntl(descriptor, F_GETFD) == -1)
+    if (const auto failure = platform::terminal::descriptor_failure(descriptor))
         throw std::runtime_error("Cannot read the password from " + name + ": " +
-                                 std::strerror(errno));
+                                 failure.message());
     QFile input;
     if (!input.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw std::runtime_error("Cannot read the password from " + name + ": " +
@@ -87,7 +75,7 @@ QString read_password(const PasswordSource& source, const char* prompt) {
 }
 
 bool typed_at_terminal(const PasswordSource& source) {
-    return source.file.empty() && isatty(source.descriptor);
+    return source.file.empty() && platform::terminal::is_terminal(source.descriptor);
 }
 
 } // namespace cli

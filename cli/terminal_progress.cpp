@@ -1,9 +1,9 @@
 #include "cli/terminal_progress.h"
 
+#include "platform/terminal.h"
+
 #include <QStringList>
 #include <iostream>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace cli {
 
@@ -12,10 +12,7 @@ namespace {
 const char* const clear_line = "\r\033[K";
 
 int terminal_columns() {
-    winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-    return 80;
+    return platform::terminal::columns(platform::terminal::standard_error).value_or(80);
 }
 
 // One line narrower than the terminal: a line that wraps cannot be rewritten by a carriage
@@ -33,7 +30,7 @@ std::string progress_line(const QString& text, qint64 done, qint64 total) {
 } // namespace
 
 TerminalProgress::TerminalProgress() {
-    if (!isatty(STDERR_FILENO))
+    if (!platform::terminal::is_terminal(platform::terminal::standard_error))
         return;
     progress_ = platform::Progress(
         [this](const QString& text, qint64 done, qint64 total) {

@@ -58,9 +58,10 @@ FormPageAppender::FormPageAppender(platform::pdf::Document& target)
 }
 
 std::vector<Landing> FormPageAppender::append(platform::pdf::Document& source,
-                                              const std::vector<QPDFPageObjectHelper>& pages) {
-    source.drop_unused_resources(pages);
-    const auto copies = platform::pdf::append_pages(target_, pages);
+                                              const std::vector<QPDFPageObjectHelper>& pages,
+                                              const platform::Progress& progress) {
+    source.drop_unused_resources(pages, progress);
+    const auto copies = platform::pdf::append_pages(target_, pages, progress);
     std::vector<Landing> landed;
     landed.reserve(pages.size());
     for (size_t i = 0; i < pages.size(); ++i)
@@ -68,6 +69,7 @@ std::vector<Landing> FormPageAppender::append(platform::pdf::Document& source,
     QPDFAcroFormDocumentHelper source_form(source.qpdf());
     if (!source_form.hasAcroForm())
         return landed;
+    progress.stop_if_asked();
     try {
         carry_fields(source, source_form, landed);
     } catch (const std::exception& error) {

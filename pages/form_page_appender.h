@@ -2,6 +2,7 @@
 
 #include "pages/destination_translator.h"
 #include "platform/pdf_document.h"
+#include "platform/progress.h"
 
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <vector>
@@ -18,9 +19,11 @@ class FormPageAppender {
     // own widgets, and the fields behind them join the target's form; a field whose fully
     // qualified name the target already holds is renamed, so both fields keep their values.
     // A field keeps only its widgets on `pages`; one with none there stays behind.
-    // Returns each page with its copy. Throws platform::pdf::PdfError.
+    // Returns each page with its copy. Throws platform::pdf::PdfError; a stop asked through
+    // `progress` is heard between pages.
     std::vector<Landing> append(platform::pdf::Document& source,
-                                const std::vector<QPDFPageObjectHelper>& pages);
+                                const std::vector<QPDFPageObjectHelper>& pages,
+                                const platform::Progress& progress = {});
 
   private:
     void carry_fields(platform::pdf::Document& source, QPDFAcroFormDocumentHelper& source_form,

@@ -39,7 +39,8 @@ void carry_metadata(QPDF& output, QPDF& source) {
 
 KeptDocument::KeptDocument(QPDF& output) : output_(output), structure_(output) {}
 
-void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed) {
+void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed,
+                         const platform::Progress& progress) {
     // Paired before links that lead nowhere leave their pages.
     const auto annotations = annotation_copies(landed);
     DestinationTranslator translator(landed);
@@ -49,17 +50,21 @@ void KeptDocument::carry(QPDF& source, const std::vector<Landing>& landed) {
         carry_opening_view(output_, source, translator);
     }
     first_ = false;
+    progress.stop_if_asked();
     carry_links(landed, translator);
+    progress.stop_if_asked();
     structure_.carry(source, landed, annotations);
+    progress.stop_if_asked();
     carry_layers(output_, source);
     carry_attachments(output_, source);
     append_outline(output_, source, translator);
     labels_.add(output_, source, landed);
 }
 
-void KeptDocument::finish() {
+void KeptDocument::finish(const platform::Progress& progress) {
     names_.put_into(output_);
     labels_.put_into(output_);
+    progress.stop_if_asked();
     structure_.finish();
 }
 

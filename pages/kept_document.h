@@ -4,6 +4,7 @@
 #include "pages/destination_translator.h"
 #include "pages/kept_structure.h"
 #include "pages/named_destinations.h"
+#include "platform/progress.h"
 
 #include <qpdf/QPDF.hh>
 #include <vector>
@@ -24,12 +25,14 @@ class KeptDocument {
     // name already there renamed (with the links and bookmarks that use it); the landed
     // pages keep their labels, their part of the structure tree, and its layers and attached
     // files join the output's. The first source also gives its Info and XMP metadata, its
-    // language and how the document opens.
-    void carry(QPDF& source, const std::vector<Landing>& landed);
+    // language and how the document opens. A stop asked through `progress` is heard between
+    // these steps.
+    void carry(QPDF& source, const std::vector<Landing>& landed,
+               const platform::Progress& progress = {});
 
     // Puts the named destinations, page labels and structure tree into the output; call once,
-    // at the end.
-    void finish();
+    // at the end. A stop asked through `progress` is heard between these steps.
+    void finish(const platform::Progress& progress = {});
 
   private:
     QPDF& output_;

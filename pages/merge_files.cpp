@@ -37,9 +37,9 @@ void merge_files(const QStringList& inputs, const QString& output,
                            platform::counted(inputs.size()),
                        number - 1, inputs.size());
         auto& source = sources.emplace_back(Document::open(path));
-        kept.carry(source.qpdf(), appender.append(source, source.pages()));
+        kept.carry(source.qpdf(), appender.append(source, source.pages(), reading), reading);
     }
-    kept.finish();
+    kept.finish(progress);
     // The first protected input's restrictions hold for the whole merged file.
     auto protection = std::find_if(sources.begin(), sources.end(),
                                    [](const Document& source) { return source.is_encrypted(); });

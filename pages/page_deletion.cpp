@@ -16,8 +16,9 @@ void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ran
         kept.push_back(pages[static_cast<size_t>(index)]);
     auto document = platform::pdf::Document::empty();
     KeptDocument carried(document.qpdf());
-    carried.carry(source.qpdf(), FormPageAppender(document).append(source, kept));
-    carried.finish();
+    carried.carry(source.qpdf(), FormPageAppender(document).append(source, kept, progress),
+                  progress);
+    carried.finish(progress);
     platform::pdf::write(document, output, platform::pdf::keeping_protection_of(source), progress);
 }
 

@@ -98,7 +98,7 @@ void save_untouched_copy(const QByteArray& bytes, const QString& copy_path) {
 }
 
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
-                       const std::vector<PageSource>& mapping) {
+                       const std::vector<PageSource>& mapping, const platform::Progress& progress) {
     QPDF& base_pdf = base.qpdf();
     QPDF& replacement_pdf = replacement.qpdf();
     const auto base_pages = base.pages();
@@ -117,17 +117,20 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
         incoming_pages.push_back(swaps.back().replacement_page);
     }
     // Before inherited resources move onto the pages, which would hide that they are shared.
-    base.drop_unused_resources(kept_pages);
-    replacement.drop_unused_resources(incoming_pages);
+    base.drop_unused_resources(kept_pages, progress);
+    replacement.drop_unused_resources(incoming_pages, progress);
     // A page taken out of its tree must carry what it inherited there.
     base_pdf.pushInheritedAttributesToPage();
     replacement_pdf.pushInheritedAttributesToPage();
+    progress.stop_if_asked();
 
     QPDFAcroFormDocumentHelper base_form(base_pdf);
     if (base_form.hasAcroForm())
         base_form.removeFormFields(fields_only_on(base_pdf, base_form, replaced));
-    for (const auto& swap : swaps)
+    for (const auto& swap : swaps) {
+        progress.stop_if_asked();
         swap_in(base_pdf, swap);
+    }
     base_pdf.updateAllPagesCache();
 
     QPDFAcroFormDocumentHelper replacement_form(replacement_pdf);

@@ -21,8 +21,10 @@ void save_untouched_copy(const QByteArray& bytes, const QString& copy_path);
 // the outlines, links, page labels and form of `base` stay as they were; form fields whose
 // widgets lay only on replaced pages leave the form, and the replacement pages bring their
 // own annotations and fields, links and named destinations (see carry_inserted_pages).
+// A stop asked through `progress` is heard between pages; the base on disk is not touched.
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
-                       const std::vector<PageSource>& mapping);
+                       const std::vector<PageSource>& mapping,
+                       const platform::Progress& progress = {});
 
 // Writes `base` back over the file it came from, atomically (a failure leaves that file whole),
 // keeping the encryption a base without a user password had. A stop asked before it begins is

@@ -85,7 +85,7 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
             return;
         }
         apply_replacement(base, replacement,
-                          replacement_mapping(numbers, base_count, replacement_count));
+                          replacement_mapping(numbers, base_count, replacement_count), progress);
         progress.stop_if_asked();
         write_in_place(base, inputs.base, progress);
         outcome.wrote(inputs.base);

@@ -18,7 +18,7 @@ namespace platform {
 // ("No space left on device: /home/u/a.pdf").
 //
 // The saved file keeps the mode of the file it replaces; a new file gets the mode the user's
-// umask gives, as a plain write would.
+// umask gives, as a plain write would. The system's calls live in atomic_save_linux.cpp.
 void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write);
 
 // The same for writers that need a file name of their own (libraries that open the file

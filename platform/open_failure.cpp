@@ -1,12 +1,9 @@
 #include "platform/open_failure.h"
 
+#include "platform/readable_file.h"
+
 #include <QDir>
-#include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace platform {
 
@@ -23,22 +20,18 @@ std::string open_failure_text(OpenFailure failure, const QString& path) {
     return "not a readable PDF (damaged or of another kind): " + shown;
 }
 
-std::string file_failure_text(int error_number, const QString& path) {
-    return std::string(std::strerror(error_number)) + ": " +
-           QDir::toNativeSeparators(path).toStdString();
+std::string file_failure_text(const std::error_code& error, const QString& path) {
+    return error.message() + ": " + QDir::toNativeSeparators(path).toStdString();
 }
 
 void check_readable(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error(file_failure_text(errno, path));
-    char byte = 0;
-    // Reading tells a folder, which opens like a file, from a file.
-    const bool readable = ::read(fd, &byte, 1) >= 0;
-    const int error_number = errno;
-    ::close(fd);
-    if (!readable)
-        throw std::runtime_error(file_failure_text(error_number, path));
+    try {
+        // Reading tells a file that opens but cannot be read from one that can.
+        char byte = 0;
+        ReadableFile::open(path).read_some_at(0, &byte, 1);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(file_failure_text(error.code(), path));
+    }
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <system_error>
 
 // One wording for a PDF that cannot be opened, whichever reader found out.
 namespace platform {
@@ -17,7 +18,7 @@ enum class OpenFailure {
 std::string open_failure_text(OpenFailure failure, const QString& path);
 
 // The system's own sentence for a file it cannot read: "No such file or directory: PATH".
-std::string file_failure_text(int error_number, const QString& path);
+std::string file_failure_text(const std::error_code& error, const QString& path);
 
 // Throws std::runtime_error with file_failure_text when the file at `path` cannot be read.
 void check_readable(const QString& path);

@@ -1,22 +1,14 @@
 #include "platform/page_reader_process.h"
 
+#include "platform/child_process.h"
 #include "platform/page_reader_wire.h"
+#include "platform/program_location.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <filesystem>
-#include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
-
-extern char** environ;
 
 namespace platform::page_reader {
 
@@ -31,93 +23,37 @@ struct Unanswered {
     Overrun why;
 };
 
-std::runtime_error system_failure(const char* what) {
-    return std::runtime_error(std::string("cannot start the page reader: ") + what + ": " +
-                              std::strerror(errno));
-}
-
 // The page reader program, found from the folder of the running program.
 std::string reader_program() {
-    const auto running = std::filesystem::read_symlink("/proc/self/exe");
-    return (running.parent_path() / GLORVANE_READER_FROM_PROGRAMS).lexically_normal().string();
+    return (running_program().parent_path() / GLORVANE_READER_FROM_PROGRAMS)
+        .lexically_normal()
+        .string();
 }
 
-// This program's environment, with text recognition held to one thread unless the user set its
-// threads: on a machine of few cores the threads of one page only wait for each other, and the
-// reader already works beside the table finder.
-std::vector<char*> reader_environment() {
-    static char one_thread[] = "OMP_THREAD_LIMIT=1";
-    std::vector<char*> environment;
-    bool threads_set = false;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        threads_set = threads_set || std::strncmp(*entry, "OMP_THREAD_LIMIT=", 17) == 0;
-        environment.push_back(*entry);
+// Starts the page reader program, connected through a stream on its standard input. Text
+// recognition is held to one thread unless the user set its threads: on a machine of few cores
+// the threads of one page only wait for each other, and the reader already works beside the
+// table finder.
+ChildProcess start_child(std::size_t memory) {
+    const std::string program = reader_program();
+    try {
+        return ChildProcess::start(program, {std::to_string(memory)}, {"OMP_THREAD_LIMIT=1"});
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(std::string("cannot start the page reader: ") + error.what());
     }
-    if (!threads_set)
-        environment.push_back(one_thread);
-    environment.push_back(nullptr);
-    return environment;
-}
-
-// Starts the page reader program, connected through a socket on its standard input; returns its
-// process id and the parent's end of the socket.
-std::pair<pid_t, int> start_child(std::size_t memory) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        throw system_failure("socketpair");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string program = reader_program();
-    std::string budget = std::to_string(memory);
-    char* arguments[] = {program.data(), budget.data(), nullptr};
-    std::vector<char*> environment = reader_environment();
-    pid_t pid = 0;
-    const int failed =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(ends[1]);
-    if (failed != 0) {
-        close(ends[0]);
-        errno = failed;
-        throw system_failure("posix_spawn");
-    }
-    return {pid, ends[0]};
 }
 
 } // namespace
 
 struct Document::Child {
-    pid_t pid = 0;
-    int socket = -1;
+    explicit Child(ChildProcess started) : process(std::move(started)) {}
+
+    ChildProcess process;
     Limits limits;
     int page_count = 0;
     std::string overrun; // set once a limit was overrun: every later request fails with it
 
-    ~Child() { end(); }
-
-    void end() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = 0;
-        }
-        if (socket >= 0) {
-            close(socket);
-            socket = -1;
-        }
-    }
+    void end() { process.end(); }
 
     void check_usable() const {
         if (!overrun.empty())
@@ -215,17 +151,8 @@ struct Document::Child {
     }
 
     void send(const QByteArray& frame) const {
-        const char* at = frame.constData();
-        std::size_t left = static_cast<std::size_t>(frame.size());
-        while (left > 0) {
-            const ssize_t sent = ::send(socket, at, left, MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                throw Unanswered{Overrun::ended};
-            at += sent;
-            left -= static_cast<std::size_t>(sent);
-        }
+        if (!process.send(frame.constData(), static_cast<std::size_t>(frame.size())))
+            throw Unanswered{Overrun::ended};
     }
 
     // Waits in short slices, so a stop asked meanwhile is heard.
@@ -237,21 +164,15 @@ struct Document::Child {
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 throw Unanswered{Overrun::time};
-            pollfd wait{socket, POLLIN, 0};
-            const int ready = poll(&wait, 1, static_cast<int>(std::min(left, slice).count()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready == 0) {
+            if (process.wait_readable(std::min(left, slice)) == ChildProcess::Wait::timed_out) {
                 progress.stop_if_asked();
                 continue;
             }
-            const ssize_t got = read(socket, into, count);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
+            const std::size_t got = process.receive_some(into, count);
+            if (got == 0)
                 throw Unanswered{Overrun::ended};
             into += got;
-            count -= static_cast<std::size_t>(got);
+            count -= got;
         }
     }
 };
@@ -262,9 +183,8 @@ Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
 Document Document::open(const QString& path, Options options) {
-    auto child = std::make_unique<Child>();
+    auto child = std::make_unique<Child>(start_child(options.limits.memory));
     child->limits = options.limits;
-    std::tie(child->pid, child->socket) = start_child(options.limits.memory);
     child->page_count = wire::page_count_from(child->open(path, options.languages));
     return Document(std::move(child));
 }

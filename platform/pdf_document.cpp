@@ -4,18 +4,15 @@
 #include "platform/page_resources.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_password.h"
+#include "platform/readable_file.h"
 #include "platform/sources_read.h"
 #include "platform/windowed_file_source.h"
 
 #include <QDir>
-#include <QFile>
-#include <cerrno>
 #include <cstddef>
-#include <fcntl.h>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace platform::pdf {
 
@@ -32,25 +29,6 @@ template <typename Work> auto translating_failures(Work work) {
     }
 }
 
-[[noreturn]] void fail_errno(const QString& path) {
-    throw PdfError(file_failure_text(errno, path));
-}
-
-// Opens with plain POSIX calls so the failure text is the system's own.
-int open_for_reading(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        fail_errno(path);
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(descriptor);
-        errno = error;
-        fail_errno(path);
-    }
-    return descriptor;
-}
-
 } // namespace
 
 // The file a document was opened from, held open for as long as the document or a page copied
@@ -58,22 +36,28 @@ int open_for_reading(const QString& path) {
 // had even while its path is rewritten (Replace Pages writes over its own source).
 class Document::OpenFile {
   public:
-    explicit OpenFile(const QString& path) : descriptor_(open_for_reading(path)) {}
-    ~OpenFile() { ::close(descriptor_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+    explicit OpenFile(const QString& path) : file_(open_for_reading(path)) {}
 
     // A reader of its own (own offset), so a second parse cannot disturb pages of the first.
     std::shared_ptr<WindowedFileSource> reader(const std::string& description) const {
-        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-        const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
-        if (reader < 0)
-            throw PdfError(file_failure_text(errno, QString::fromStdString(description)));
-        return std::make_shared<WindowedFileSource>(reader, description);
+        try {
+            return std::make_shared<WindowedFileSource>(file_.reopened(), description);
+        } catch (const std::system_error& error) {
+            throw PdfError(file_failure_text(error.code(), QString::fromStdString(description)));
+        }
     }
 
   private:
-    int descriptor_;
+    // Opened with the system's own calls so the failure text is the system's own.
+    static ReadableFile open_for_reading(const QString& path) {
+        try {
+            return ReadableFile::open(path);
+        } catch (const std::system_error& error) {
+            throw PdfError(file_failure_text(error.code(), path));
+        }
+    }
+
+    ReadableFile file_;
 };
 
 Document Document::open(const QString& path) {
@@ -156,23 +140,29 @@ std::vector<QPDFPageObjectHelper> Document::pages() {
     return translating_failures([&] { return QPDFPageDocumentHelper(qpdf()).getAllPages(); });
 }
 
-void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages) {
+void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
+                                     const Progress& progress) {
     translating_failures([&] {
         if (!shares_resources_)
             shares_resources_ = shares_resources(qpdf());
         if (*shares_resources_)
-            for (auto page : pages)
+            for (auto page : pages) {
+                progress.stop_if_asked();
                 platform::pdf::drop_unused_resources(page);
+            }
     });
 }
 
 std::vector<QPDFObjectHandle> append_pages(Document& target,
-                                           const std::vector<QPDFPageObjectHelper>& pages) {
+                                           const std::vector<QPDFPageObjectHelper>& pages,
+                                           const Progress& progress) {
     QPDF& qpdf = target.qpdf();
     return translating_failures([&] {
         QPDFPageDocumentHelper helper(qpdf);
-        for (const auto& page : pages)
+        for (const auto& page : pages) {
+            progress.stop_if_asked();
             helper.addPage(page, false);
+        }
         // qpdf keeps its page list up to date as pages are added; reading it copies nothing.
         const auto& all = qpdf.getAllPages();
         return std::vector<QPDFObjectHandle>(all.end() - static_cast<std::ptrdiff_t>(pages.size()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -35,8 +37,10 @@ class Document {
 
     // Leaves out of each of `pages` (pages of this document, about to be copied) the fonts and
     // images it does not use, when this document's pages share resources (page_resources.h).
-    // That is decided once, on the first call, before any page was changed.
-    void drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages);
+    // That is decided once, on the first call, before any page was changed. A stop asked
+    // through `progress` is heard between pages.
+    void drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
+                               const Progress& progress = {});
 
     QPDF& qpdf();
     const QString& description() const { return description_; }
@@ -58,7 +62,9 @@ class Document {
 
 // Appends copies of `pages` (of another document) to the end of `target`; returns the copies,
 // in order. Takes time for the pages appended only, not for those the target already holds.
+// A stop asked through `progress` is heard between pages: a book takes seconds to copy.
 std::vector<QPDFObjectHandle> append_pages(Document& target,
-                                           const std::vector<QPDFPageObjectHelper>& pages);
+                                           const std::vector<QPDFPageObjectHelper>& pages,
+                                           const Progress& progress = {});
 
 } // namespace platform::pdf

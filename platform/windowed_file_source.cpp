@@ -1,12 +1,10 @@
 #include "platform/windowed_file_source.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace platform::pdf {
 
@@ -20,26 +18,22 @@ bool is_end_of_line(char c) {
 
 } // namespace
 
-WindowedFileSource::WindowedFileSource(int descriptor, std::string name)
-    : descriptor_(descriptor), name_(std::move(name)), window_(window_size) {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
-        const int error = errno;
-        ::close(descriptor_);
-        throw std::runtime_error(name_ + ": " + std::strerror(error));
+WindowedFileSource::WindowedFileSource(ReadableFile file, std::string name)
+    : file_(std::move(file)), name_(std::move(name)), window_(window_size) {
+    try {
+        opened_ = file_.stamp();
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(name_ + ": " + error.code().message());
     }
-    size_ = status.st_size;
-    modified_ = status.st_mtim;
+    size_ = opened_.size;
 }
 
 bool WindowedFileSource::changed() const {
-    struct stat status {};
-    return cut_short_ || ::fstat(descriptor_, &status) != 0 || status.st_size != size_ ||
-           status.st_mtim.tv_sec != modified_.tv_sec || status.st_mtim.tv_nsec != modified_.tv_nsec;
-}
-
-WindowedFileSource::~WindowedFileSource() {
-    ::close(descriptor_);
+    try {
+        return cut_short_ || file_.stamp() != opened_;
+    } catch (const std::system_error&) {
+        return true;
+    }
 }
 
 void WindowedFileSource::seek(qpdf_offset_t offset, int whence) {
@@ -56,18 +50,19 @@ void WindowedFileSource::seek(qpdf_offset_t offset, int whence) {
 size_t WindowedFileSource::read_at(qpdf_offset_t offset, char* buffer, size_t length) {
     size_t done = 0;
     while (done < length) {
-        const ssize_t count = ::pread(descriptor_, buffer + done, length - done,
-                                      static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw std::runtime_error(name_ + ": " + std::strerror(errno));
+        std::size_t count = 0;
+        try {
+            count = file_.read_some_at(offset + static_cast<qpdf_offset_t>(done), buffer + done,
+                                       length - done);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(name_ + ": " + error.code().message());
+        }
         if (count == 0) {
             if (offset + static_cast<qpdf_offset_t>(done) < size_)
                 cut_short_ = true;
             break;
         }
-        done += static_cast<size_t>(count);
+        done += count;
     }
     return done;
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <ctime>
+#include "platform/readable_file.h"
+
 #include <qpdf/InputSource.hh>
 #include <string>
 #include <vector>
 
 namespace platform::pdf {
 
-// qpdf's input from an open file, read through a window of the file with pread(2). qpdf's own
+// qpdf's input from an open file, read through a window of the file by offset. qpdf's own
 // file input seeks and reads through stdio for nearly every token, two system calls each; this
 // one makes a call only when a read leaves the window, and keeps no more of the file in memory
 // than the window.
 class WindowedFileSource : public InputSource {
   public:
+    WindowedFileSource(ReadableFile file, std::string name);
     // Takes ownership of `descriptor`.
-    WindowedFileSource(int descriptor, std::string name);
-    ~WindowedFileSource() override;
+    WindowedFileSource(int descriptor, std::string name)
+        : WindowedFileSource(ReadableFile(descriptor), std::move(name)) {}
     WindowedFileSource(const WindowedFileSource&) = delete;
     WindowedFileSource& operator=(const WindowedFileSource&) = delete;
 
@@ -37,10 +39,10 @@ class WindowedFileSource : public InputSource {
     // Reads into `buffer` at `offset` until `length` bytes or the end of the file.
     size_t read_at(qpdf_offset_t offset, char* buffer, size_t length);
 
-    int descriptor_;
+    ReadableFile file_;
     std::string name_;
+    FileStamp opened_;
     qpdf_offset_t size_ = 0;
-    timespec modified_{};
     bool cut_short_ = false;
     qpdf_offset_t position_ = 0;
     std::vector<char> window_;

@@ -5,11 +5,7 @@
 #include "platform/pdf_writer.h"
 #include "platform/windowed_file_source.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,11 +41,8 @@ class BestCompression {
 void check_reopens(const QString& written, const QString& output, int page_count) {
     try {
         // Read from the file as needed, not whole: a large output would double the memory.
-        const int descriptor = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            throw std::runtime_error(std::strerror(errno));
-        auto file =
-            std::make_shared<platform::pdf::WindowedFileSource>(descriptor, output.toStdString());
+        auto file = std::make_shared<platform::pdf::WindowedFileSource>(
+            platform::ReadableFile::open(written), output.toStdString());
         QPDF reopened;
         reopened.setSuppressWarnings(true);
         reopened.setAttemptRecovery(false);

@@ -25,9 +25,11 @@ void write_part(Source& source, const Part& part, const QString& path,
     auto output = platform::pdf::Document::empty();
     const auto first = source.pages.begin() + part.first;
     pages::KeptDocument kept(output.qpdf());
-    kept.carry(source.document.qpdf(), pages::FormPageAppender(output).append(
-                                           source.document, {first, first + part.count}));
-    kept.finish();
+    kept.carry(source.document.qpdf(),
+               pages::FormPageAppender(output).append(source.document, {first, first + part.count},
+                                                      progress),
+               progress);
+    kept.finish(progress);
     platform::pdf::write(output, path, platform::pdf::keeping_protection_of(source.document),
                          progress);
 }

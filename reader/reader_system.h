@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+// What the page reader program asks of the operating system: its limits, its heap, and the
+// stream to the program that started it (implemented in reader_system_linux.cpp).
+namespace reader::os {
+
+// Limits the address space to what is mapped now plus `budget` bytes: the limit leaves room for
+// what the process already maps (its libraries, and under the address sanitizer its shadow
+// memory). An allocation past it fails with std::bad_alloc.
+void limit_address_space(std::size_t budget);
+
+// Keeps freed memory in the heap instead of giving it back to the system at once.
+void keep_freed_memory();
+
+// Reads exactly `count` bytes from the parent; false when the parent closed the stream.
+bool receive_from_parent(char* into, std::size_t count);
+// Sends all of `bytes` to the parent; ends the process when the parent is gone.
+void send_to_parent(const char* bytes, std::size_t count);
+
+// For tests: takes `bytes` of fresh memory in chunks, each touched; throws std::bad_alloc at
+// the limit.
+void take_memory(std::size_t bytes);
+// For tests: ends the process at once, as a crash would.
+[[noreturn]] void die();
+
+} // namespace reader::os

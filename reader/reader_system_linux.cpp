@@ -1,0 +1,79 @@
+#include "reader/reader_system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace reader::os {
+
+namespace {
+
+constexpr int connection = 0; // the parent's socket stands in for standard input
+
+} // namespace
+
+void limit_address_space(std::size_t budget) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + budget;
+    const rlimit both{limit, limit};
+    setrlimit(RLIMIT_AS, &both);
+}
+
+void keep_freed_memory() {
+    // Each page's content is freed before the next is read; left at its default, the heap
+    // would give its top back after every page and ask for it again, and the kernel's work
+    // for that outweighed the reading. Kept, it is counted in the address-space limit alike.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // A scanned page's pictures are megabytes each, made and freed many times; from the heap
+    // they are not mapped and unmapped, page by page of memory, every time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+bool receive_from_parent(char* into, std::size_t count) {
+    while (count > 0) {
+        const ssize_t got = read(connection, into, count);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        into += got;
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+void send_to_parent(const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t sent = ::send(connection, bytes, count, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            std::_Exit(EXIT_FAILURE);
+        bytes += sent;
+        count -= static_cast<std::size_t>(sent);
+    }
+}
+
+void take_memory(std::size_t bytes) {
+    constexpr std::size_t chunk = 8u << 20;
+    for (std::size_t taken = 0; taken < bytes; taken += chunk) {
+        if (mmap(nullptr, chunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                 -1, 0) == MAP_FAILED)
+            throw std::bad_alloc();
+    }
+}
+
+void die() {
+    raise(SIGKILL);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace reader::os
