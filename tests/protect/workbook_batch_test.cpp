@@ -247,7 +247,8 @@ TEST_F(WorkbookBatch, NamesThatLeaveTheFoldersAreRefusedLikeUnreadableFiles) {
     EXPECT_TRUE(QDir(outputs()).isEmpty());
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{"outside.pdf"});
     for (std::size_t row = 2; row < names.size() + 2; ++row)
-        EXPECT_EQ(fixtures::cell_fill(book, "xl/worksheets/sheet1.xml", "A" + std::to_string(row)),
+        EXPECT_EQ(fixtures::cell_fill(book, "xl/worksheets/sheet1.xml",
+                                      std::string("A").append(std::to_string(row))),
                   red);
 }
 
