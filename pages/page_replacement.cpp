@@ -2,31 +2,16 @@
 
 #include "pages/kept_document.h"
 #include "pages/kept_structure.h"
-#include "platform/atomic_save.h"
-#include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 
-#include <QFile>
-#include <QIODevice>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <set>
-#include <string>
 
 namespace pages {
 
 namespace {
-
-QByteArray read_whole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::pdf::PdfError(file.errorString().toStdString() + ": " + path.toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw platform::pdf::PdfError(file.errorString().toStdString() + ": " + path.toStdString());
-    return bytes;
-}
 
 struct Swap {
     QPDFPageObjectHelper base_page;
@@ -82,20 +67,6 @@ void rebuild_structure(QPDF& base, const std::vector<QPDFPageObjectHelper>& kept
 }
 
 } // namespace
-
-QByteArray read_untouched_base(const QString& base) {
-    QByteArray bytes = read_whole(base);
-    platform::pdf::Document::open_memory(bytes.toStdString(), base);
-    return bytes;
-}
-
-void save_untouched_copy(const QByteArray& bytes, const QString& copy_path) {
-    platform::save_atomically(copy_path, [&](QIODevice& out) {
-        if (out.write(bytes) != bytes.size())
-            throw platform::pdf::PdfError("Cannot write the copy: " +
-                                          out.errorString().toStdString());
-    });
-}
 
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
                        const std::vector<PageSource>& mapping, const platform::Progress& progress) {

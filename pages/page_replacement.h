@@ -4,18 +4,11 @@
 #include "platform/pdf_document.h"
 #include "platform/progress.h"
 
-#include <QByteArray>
 #include <QString>
 #include <vector>
 
 // Swapping pages of a base document for pages of a replacement document.
 namespace pages {
-
-// The bytes of the file `base`, read whole and found to be a PDF. Throws when `base` cannot be
-// read or is no PDF.
-QByteArray read_untouched_base(const QString& base);
-// Writes those bytes to `copy_path`, atomically. Throws when they cannot be written.
-void save_untouched_copy(const QByteArray& bytes, const QString& copy_path);
 
 // Gives `base` the pages `mapping` names. A replaced page keeps its place in the page tree, so
 // the outlines, links, page labels and form of `base` stay as they were; form fields whose

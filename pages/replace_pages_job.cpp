@@ -5,9 +5,11 @@
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
 #include "pages/rewrite_lock.h"
+#include "pages/untouched_copy.h"
 #include "platform/pdf_document.h"
 
 #include <exception>
+#include <optional>
 
 namespace pages::replace_pages {
 
@@ -15,24 +17,24 @@ namespace {
 
 // The base is rewritten only once its copy is saved: a copy that cannot be saved (a full disk)
 // stops the replace with a box that says why. Returns false when the replace must stop.
-bool write_copy_of_base(const QString& base, app::JobOutcome& outcome) {
-    QByteArray bytes;
+bool write_copy_of_base(const QString& base, std::optional<UntouchedCopy>& copy,
+                        app::JobOutcome& outcome) {
     try {
-        bytes = read_untouched_base(base);
+        platform::pdf::Document::open(base);
     } catch (const std::exception& error) {
         // A base that cannot be read stops silently at its opening, as users know it.
         outcome.print(QString("Error: ") + error.what());
         return true;
     }
-    const QString copy = app::sibling_output_path(base, "_original.pdf");
+    const QString path = app::sibling_output_path(base, "_original.pdf");
     try {
-        save_untouched_copy(bytes, copy);
+        copy.emplace(base, path);
     } catch (const std::exception& error) {
-        outcome.error("Replace Pages", "Error!! Cannot save the copy " + copy + ": " +
+        outcome.error("Replace Pages", "Error!! Cannot save the copy " + path + ": " +
                                            error.what() + "\nThe base file was not changed.");
         return false;
     }
-    outcome.wrote(copy);
+    outcome.wrote(path);
     return true;
 }
 
@@ -68,7 +70,8 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
             return;
         }
         const RewriteLock lock(inputs.base, progress);
-        if (inputs.keep_untouched_copy && !write_copy_of_base(inputs.base, outcome))
+        std::optional<UntouchedCopy> copy;
+        if (inputs.keep_untouched_copy && !write_copy_of_base(inputs.base, copy, outcome))
             return;
         ReplaceNumbers numbers;
         numbers.start = app::whole_number(inputs.start);
@@ -88,6 +91,8 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
                           replacement_mapping(numbers, base_count, replacement_count), progress);
         progress.stop_if_asked();
         write_in_place(base, inputs.base, progress);
+        if (copy)
+            copy->base_rewritten();
         outcome.wrote(inputs.base);
         outcome.info("Replace Pages",
                      "Success!! Selected Page(s) Replace. File saved as:" + inputs.base);

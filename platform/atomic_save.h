@@ -26,4 +26,11 @@ void save_atomically(const QString& path, const std::function<void(QIODevice& ou
 void save_atomically_via_path(const QString& path,
                               const std::function<void(const QString& temporary_path)>& write);
 
+// Makes `copy` a second name of the file at `source` (following a link), replacing any file
+// called `copy` at once and syncing the folder: a copy that costs no bytes. It stays untouched
+// only as long as nobody writes `source` in place; the saves above never do, they rename a new
+// file over the old name. False, with nothing changed, where the file system refuses (no such
+// names, another file system); throws when the name cannot be given (a folder called `copy`).
+bool save_as_second_name(const QString& source, const QString& copy);
+
 } // namespace platform

@@ -289,4 +289,29 @@ void save_atomically_via_path(const QString& path,
     file.commit(mode);
 }
 
+bool save_as_second_name(const QString& source, const QString& copy) {
+    prepare_process();
+    const QFileInfo target(copy);
+    for (int attempt = 0;; ++attempt) {
+        const QString temporary = temporary_name(target);
+        const NamedSlot slot(native(temporary));
+        if (::linkat(AT_FDCWD, native(source).constData(), AT_FDCWD, native(temporary).constData(),
+                     AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST && attempt < 100)
+                continue;
+            return false;
+        }
+        if (::rename(native(temporary).constData(), native(copy).constData()) != 0) {
+            const int error = errno;
+            ::unlink(native(temporary).constData());
+            fail(error, copy);
+        }
+        // A `copy` that already was a name of the file keeps the temporary name: rename leaves
+        // both in place then.
+        ::unlink(native(temporary).constData());
+        sync_folder(copy);
+        return true;
+    }
+}
+
 } // namespace platform

@@ -13,13 +13,16 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +52,13 @@ std::vector<std::string> page_origins(const QString& path) {
         result.push_back(origin += std::to_string(shown[i]));
     }
     return result;
+}
+
+bool same_file_system(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
 std::vector<std::string> origins(std::initializer_list<const char*> names) {
@@ -237,6 +247,8 @@ TEST_F(ReplacePagesTab, EveryPressWritesTheCopyUntilAReplaceSucceeds) {
     press();
     EXPECT_EQ(script_.boxes, std::vector<Box>{page_error});
     EXPECT_EQ(fixtures::read_file(copy_path()), first);
+    // The base was not rewritten: a later change to it in place must not reach the copy.
+    EXPECT_FALSE(std::filesystem::equivalent(base_.toStdString(), copy_path().toStdString()));
     QFile::remove(copy_path());
     press();
     EXPECT_EQ(fixtures::read_file(copy_path()), first);
@@ -486,7 +498,7 @@ TEST_F(ReplacePagesTab, ABaseProtectedByAnOwnerPasswordOnlyKeepsItsProtectionAnd
 
 namespace full_disk {
 
-TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAndTheCopyAsTheyWereAndReportsNoSuccess) {
+TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAsItWasBesideItsCopyAndReportsNoSuccess) {
     pick_files();
     const auto base_bytes = fixtures::read_file(base_);
     type({"3", "5", "2", "4"});
@@ -498,12 +510,40 @@ TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAndTheCopyAsTheyWereAndReportsNoSu
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
-    EXPECT_EQ(folder_.files(), QStringList({"base.pdf", "replacement.pdf"}));
+    EXPECT_EQ(fixtures::read_file(copy_path()), base_bytes);
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(tab::itr, 1);
+}
+
+// A base reached through a link onto another file system cannot share its file with a copy
+// beside the link: the copy is written byte by byte, and a full disk stops the replace there.
+TEST_F(ReplacePagesTab, ACopyThatCannotShareTheBasesFileIsWrittenAndWithoutRoomStopsTheReplace) {
+    pick_files();
+    QTemporaryDir elsewhere(QDir("/dev/shm").filePath("replace-XXXXXX"));
+    if (!elsewhere.isValid() || same_file_system(elsewhere.path(), base_))
+        GTEST_SKIP() << "needs a second file system at /dev/shm";
+    const auto base_bytes = fixtures::read_file(base_);
+    const QString target = elsewhere.filePath("base.pdf");
+    ASSERT_TRUE(QFile::rename(base_, target) || QFile::copy(base_, target));
+    QFile::remove(base_);
+    ASSERT_TRUE(QFile::link(target, base_));
+    type({"3", "5", "2", "4"});
+    {
+        const fixtures::FileSizeLimit nearly_full(1'000);
+        press();
+    }
+    EXPECT_EQ(fixtures::read_file(target), base_bytes);
     EXPECT_EQ(script_.boxes, (std::vector<Box>{{BoxKind::error, "Replace Pages",
                                                 "Error!! Cannot save the copy " + copy_path() +
                                                     ": File too large: " + copy_path() +
                                                     "\nThe base file was not changed."}}));
     EXPECT_EQ(tab::itr, 1);
+
+    script_.boxes.clear();
+    press();
+    EXPECT_EQ(fixtures::read_file(copy_path()), base_bytes);
+    EXPECT_EQ(page_origins(base_),
+              origins({"b1", "b2", "r2", "r3", "r4", "b6", "b7", "b8", "b9", "b10"}));
 }
 
 } // namespace full_disk

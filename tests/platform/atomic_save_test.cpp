@@ -143,3 +143,22 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, AtomicSave, testing::ValuesIn(save_kinds),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace second_name {
+
+TEST(SecondName, ReplacesTheCopyAtOnceAndLeavesNoTemporaryEvenWhenItWasANameAlready) {
+    QTemporaryDir folder;
+    const QString source = folder.filePath("base.pdf");
+    const QString copy = folder.filePath("base_original.pdf");
+    fixtures::write_file(source, "first");
+    fixtures::write_file(copy, "an older copy");
+
+    ASSERT_TRUE(platform::save_as_second_name(source, copy));
+    ASSERT_TRUE(platform::save_as_second_name(source, copy));
+
+    EXPECT_EQ(fixtures::read_file(copy), "first");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"base.pdf", "base_original.pdf"}));
+}
+
+} // namespace second_name
