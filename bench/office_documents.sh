@@ -3,7 +3,9 @@
 # mupdf-tools) and pypdf (bench/pypdf_reference.py): all pages share one resource dictionary,
 # of 150 photo-sized images (300 pages, 38 MB) or of four embedded fonts (a 530-page book).
 # The four run alternately (hyperfine) on the same files; prints medians, our ratio to the
-# fastest peer, each one's peak memory (GNU time) and the bytes written.
+# fastest peer, each one's peak memory (GNU time) and the bytes written. Ours makes every
+# output durable (fsync) before naming it, the peers do not: on a busy disk that wait shows in
+# the time, not in the CPU time (user + system, means), which the last column compares.
 # Usage: bench/office_documents.sh [RELEASE_BUILD_FOLDER]   (RUNS=n runs per command, default 3)
 set -euo pipefail
 
@@ -41,17 +43,22 @@ compare() { # name, prepare, the outputs' globs "ours qpdf mutool pypdf", then t
 import json, sys
 name, path = sys.argv[1], sys.argv[2]
 peaks, sizes = sys.argv[3:7], [int(v) for v in sys.argv[7:11]]
-t = {r["command"]: r["median"] for r in json.load(open(path))["results"]}
+results = json.load(open(path))["results"]
+t = {r["command"]: r["median"] for r in results}
+cpu = {r["command"]: r["user"] + r["system"] for r in results}
 names = ["ours", "qpdf", "mutool", "pypdf"]
-cells = [f"{t[n]:.2f} s, {p} MB, {s / 1e6:.1f} MB out" for n, p, s in zip(names, peaks, sizes)]
+cells = [f"{t[n]:.2f} s ({cpu[n]:.2f} CPU), {p} MB, {s / 1e6:.1f} MB out"
+         for n, p, s in zip(names, peaks, sizes)]
 fastest = min(t[n] for n in names[1:])
-print(f"| {name} | " + " | ".join(cells) + f" | {t['ours'] / fastest:.2f} |")
+thriftiest = min(cpu[n] for n in names[1:])
+print(f"| {name} | " + " | ".join(cells) +
+      f" | {t['ours'] / fastest:.2f} | {cpu['ours'] / thriftiest:.2f} |")
 PY
 }
 
 echo "Medians of $runs alternating runs; out = bytes written (a split: all its parts)"
-echo "| job | ours | qpdf | mutool | pypdf | time / fastest peer |"
-echo "|---|---|---|---|---|---|"
+echo "| job | ours | qpdf | mutool | pypdf | time / fastest peer | CPU / least peer CPU |"
+echo "|---|---|---|---|---|---|---|"
 for input in photos.pdf book.pdf; do
     pages=$(qpdf --show-npages "$input")
     stem=${input%.pdf}

@@ -77,6 +77,7 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
     std::vector<Swap> swaps;
     std::set<QPDFObjGen> replaced;
     std::vector<QPDFPageObjectHelper> kept_pages;
+    std::vector<QPDFPageObjectHelper> leaving_pages;
     std::vector<QPDFPageObjectHelper> incoming_pages;
     for (size_t i = 0; i < mapping.size(); ++i) {
         if (!mapping[i].from_replacement) {
@@ -85,10 +86,11 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
         }
         swaps.push_back({base_pages[i], replacement_pages[static_cast<size_t>(mapping[i].index)]});
         replaced.insert(base_pages[i].getObjectHandle().getObjGen());
+        leaving_pages.push_back(base_pages[i]);
         incoming_pages.push_back(swaps.back().replacement_page);
     }
     // Before inherited resources move onto the pages, which would hide that they are shared.
-    base.drop_unused_resources(kept_pages, progress);
+    base.drop_resources_only_used_by(leaving_pages, kept_pages, progress);
     replacement.drop_unused_resources(incoming_pages, progress);
     // A page taken out of its tree must carry what it inherited there.
     base_pdf.pushInheritedAttributesToPage();

@@ -66,13 +66,14 @@ void remove_named_and_stop(int signal_number) {
     std::raise(signal_number);
 }
 
-// Once per process: a write past the file size limit fails with EFBIG like a full disk instead of
-// ending the process, and an interrupt, hangup or termination removes named temporaries before
-// the process ends as it would have. Handlers a program set itself are left alone.
+// A write past the file size limit fails with EFBIG like a full disk instead of ending the
+// process (set for every save: nothing may have put the default back since the last one). Once
+// per process, an interrupt, hangup or termination is made to remove named temporaries before
+// the process ends as it would have; handlers a program set itself are left alone.
 void prepare_process() {
+    std::signal(SIGXFSZ, SIG_IGN);
     static std::once_flag prepared;
     std::call_once(prepared, [] {
-        std::signal(SIGXFSZ, SIG_IGN);
         for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
             struct sigaction current {};
             if (::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)

@@ -1,7 +1,9 @@
 #include "platform/page_resources.h"
 
 #include <deque>
+#include <exception>
 #include <set>
+#include <string>
 
 namespace platform::pdf {
 
@@ -57,6 +59,41 @@ bool draws_only_with_own_resources(QPDFPageObjectHelper& page) {
     return true;
 }
 
+// Every name among the operands of a content stream: more than the resources it draws with
+// (marked-content tags are names too), which only ever makes a resource look used.
+class NameCollector : public QPDFObjectHandle::ParserCallbacks {
+  public:
+    void handleObject(QPDFObjectHandle object) override {
+        if (object.isName())
+            names.insert(object.getName());
+    }
+    void handleEOF() override {}
+
+    std::set<std::string> names;
+};
+
+// The resource objects `page`'s content names, by their object numbers.
+std::set<QPDFObjGen> named_resources(QPDFPageObjectHelper page) {
+    NameCollector collector;
+    try {
+        page.parseContents(&collector);
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::set<QPDFObjGen> named;
+    auto resources = page.getAttribute("/Resources", false);
+    if (!resources.isDictionary())
+        return named;
+    for (auto& [kind, entries] : resources.ditems()) {
+        if (!entries.isDictionary())
+            continue;
+        for (const auto& name : collector.names)
+            if (auto entry = entries.getKey(name); entry.isIndirect())
+                named.insert(entry.getObjGen());
+    }
+    return named;
+}
+
 } // namespace
 
 bool shares_resources(QPDF& pdf) {
@@ -96,6 +133,17 @@ bool shares_resources(QPDF& pdf) {
 void drop_unused_resources(QPDFPageObjectHelper& page) {
     if (draws_only_with_own_resources(page))
         page.removeUnreferencedResources();
+}
+
+bool staying_pages_use_all_of(const std::vector<QPDFPageObjectHelper>& staying,
+                              const std::vector<QPDFPageObjectHelper>& leaving) {
+    std::set<QPDFObjGen> unfound;
+    for (const auto& page : leaving)
+        unfound.merge(named_resources(page));
+    for (auto page = staying.begin(); page != staying.end() && !unfound.empty(); ++page)
+        for (const auto& found : named_resources(*page))
+            unfound.erase(found);
+    return unfound.empty();
 }
 
 } // namespace platform::pdf

@@ -2,6 +2,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <vector>
 
 // Keeping a page's resources to those it uses, for documents whose pages share them.
 namespace platform::pdf {
@@ -18,5 +19,13 @@ bool shares_resources(QPDF& pdf);
 // appearance without resources of its own, or content that does not parse) stays whole,
 // so the page renders as before.
 void drop_unused_resources(QPDFPageObjectHelper& page);
+
+// True when every resource object a `leaving` page names in its content is named by one of
+// the `staying` pages too, so that the leaving pages take nothing out of use. The staying
+// pages are read only until each one is found: in a book the first pages name all its fonts.
+// Names a page uses only inside its form XObjects are not looked for, and content that does
+// not parse finds nothing: both answer false at worst, never true wrongly.
+bool staying_pages_use_all_of(const std::vector<QPDFPageObjectHelper>& staying,
+                              const std::vector<QPDFPageObjectHelper>& leaving);
 
 } // namespace platform::pdf

@@ -143,14 +143,27 @@ std::vector<QPDFPageObjectHelper> Document::pages() {
 void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
                                      const Progress& progress) {
     translating_failures([&] {
-        if (!shares_resources_)
-            shares_resources_ = shares_resources(qpdf());
-        if (*shares_resources_)
+        if (pages_share_resources())
             for (auto page : pages) {
                 progress.stop_if_asked();
                 platform::pdf::drop_unused_resources(page);
             }
     });
+}
+
+void Document::drop_resources_only_used_by(const std::vector<QPDFPageObjectHelper>& leaving,
+                                           const std::vector<QPDFPageObjectHelper>& kept,
+                                           const Progress& progress) {
+    const bool frees_any = translating_failures(
+        [&] { return pages_share_resources() && !staying_pages_use_all_of(kept, leaving); });
+    if (frees_any)
+        drop_unused_resources(kept, progress);
+}
+
+bool Document::pages_share_resources() {
+    if (!shares_resources_)
+        shares_resources_ = shares_resources(qpdf());
+    return *shares_resources_;
 }
 
 std::vector<QPDFObjectHandle> append_pages(Document& target,

@@ -41,6 +41,12 @@ class Document {
     // through `progress` is heard between pages.
     void drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
                                const Progress& progress = {});
+    // The same for the `kept` pages of a document losing its `leaving` pages, done only when it
+    // frees anything: the kept pages are read until they are seen to use every resource the
+    // leaving ones use (a book's fonts), and then stay whole.
+    void drop_resources_only_used_by(const std::vector<QPDFPageObjectHelper>& leaving,
+                                     const std::vector<QPDFPageObjectHelper>& kept,
+                                     const Progress& progress = {});
 
     QPDF& qpdf();
     const QString& description() const { return description_; }
@@ -48,6 +54,7 @@ class Document {
   private:
     Document() = default;
     void parse(char const* password);
+    bool pages_share_resources();
 
     class OpenFile;
     std::shared_ptr<const OpenFile> file_;
