@@ -76,9 +76,10 @@ for input in photos.pdf book.pdf; do
         "qpdf $input --pages $input 1-30 -- d-qpdf.pdf" \
         "mutool merge -o d-mutool.pdf $input 1-30" \
         "$pypdf delete $input d-pypdf.pdf 31 $pages"
+    # Pages from the document itself, as the peers' one-file commands take them.
     compare "replace pages 1-30 by 31-60 ($input)" "cp $input r-ours.pdf; rm -f r-[qmp]*.pdf" \
         "r-ours.pdf r-qpdf.pdf r-mutool.pdf r-pypdf.pdf" \
-        "$driver replace r-ours.pdf 1 30 $input 31" \
+        "$driver replace r-ours.pdf 1 30 r-ours.pdf 31" \
         "qpdf $input --pages $input 31-60,31-z -- r-qpdf.pdf" \
         "mutool merge -o r-mutool.pdf $input 31-60,31-N" \
         "$pypdf replace $input r-pypdf.pdf 1 30 31"

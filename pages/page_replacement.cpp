@@ -37,11 +37,31 @@ std::set<QPDFObjGen> fields_only_on(QPDF& pdf, QPDFAcroFormDocumentHelper& form,
     return on_replaced;
 }
 
+// A replacement read from the base's own file names fonts and images the base holds already:
+// the copied page draws with the base's, so they are not written twice.
+void draw_with_base_objects(QPDF& base, QPDFObjectHandle copied_resources,
+                            QPDFObjectHandle replacement_resources) {
+    if (!copied_resources.isDictionary() || !replacement_resources.isDictionary())
+        return;
+    for (auto& [kind, entries] : replacement_resources.ditems()) {
+        auto copied_entries = copied_resources.getKey(kind);
+        if (!entries.isDictionary() || !copied_entries.isDictionary())
+            continue;
+        for (auto& [name, entry] : entries.ditems())
+            if (entry.isIndirect())
+                copied_entries.replaceKey(name, base.getObject(entry.getObjGen()));
+    }
+}
+
 // Puts the content of `replacement_page` into the page object of `base_page`: every reference
 // to that page (page tree, bookmarks, links, page labels by index) now reaches the new content.
-void swap_in(QPDF& base, const Swap& swap) {
+void swap_in(QPDF& base, const Swap& swap, bool same_file) {
     auto base_object = swap.base_page.getObjectHandle();
-    auto copy = base.copyForeignObject(swap.replacement_page.getObjectHandle());
+    auto replacement_object = swap.replacement_page.getObjectHandle();
+    auto copy = base.copyForeignObject(replacement_object);
+    if (same_file)
+        draw_with_base_objects(base, copy.getKey("/Resources"),
+                               replacement_object.getKey("/Resources"));
     copy.replaceKey("/Parent", base_object.getKey("/Parent"));
     base.swapObjects(copy.getObjGen(), base_object.getObjGen());
 }
@@ -100,9 +120,10 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
     QPDFAcroFormDocumentHelper base_form(base_pdf);
     if (base_form.hasAcroForm())
         base_form.removeFormFields(fields_only_on(base_pdf, base_form, replaced));
+    const bool same_file = base.same_file_as(replacement);
     for (const auto& swap : swaps) {
         progress.stop_if_asked();
-        swap_in(base_pdf, swap);
+        swap_in(base_pdf, swap, same_file);
     }
     base_pdf.updateAllPagesCache();
 

@@ -111,6 +111,8 @@ void Document::parse(char const* password) {
         throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
     qpdf_ = std::move(qpdf);
+    if (source)
+        source_ = source->opened();
     watch_source(qpdf_, source, description_);
     encrypted_ = qpdf_->isEncrypted();
     locked_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/progress.h"
+#include "platform/readable_file.h"
 
 #include <QString>
 #include <memory>
@@ -50,6 +51,9 @@ class Document {
 
     QPDF& qpdf();
     const QString& description() const { return description_; }
+    // Both were read from one file, unchanged in between: their objects of the same number are
+    // the same objects.
+    bool same_file_as(const Document& other) const { return source_ && source_ == other.source_; }
 
   private:
     Document() = default;
@@ -65,6 +69,7 @@ class Document {
     bool encrypted_ = false;
     bool locked_ = false;
     std::optional<bool> shares_resources_;
+    std::optional<FileStamp> source_;
 };
 
 // Appends copies of `pages` (of another document) to the end of `target`; returns the copies,

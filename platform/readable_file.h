@@ -8,8 +8,10 @@
 // operating system's calls live in one implementation file (readable_file_linux.cpp).
 namespace platform {
 
-// What a file was when looked at: a change of either means its bytes may have changed.
+// Which file, and what it was when looked at: a change of any means its bytes may have changed.
 struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modified_seconds = 0;
     std::int64_t modified_nanoseconds = 0;

@@ -60,7 +60,8 @@ FileStamp ReadableFile::stamp() const {
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0)
         fail(errno);
-    return {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec};
 }
 
 } // namespace platform

@@ -24,6 +24,8 @@ class WindowedFileSource : public InputSource {
     // The file is no longer as it was opened: another size or modification time, or a read
     // that ended before the size it had. What was read from it may not belong together.
     bool changed() const;
+    // The file as it was when opened.
+    const FileStamp& opened() const { return opened_; }
 
     qpdf_offset_t findAndSkipNextEOL() override;
     std::string const& getName() const override { return name_; }

@@ -54,11 +54,10 @@ QString merge_twice(const QTemporaryDir& folder, const QString& source) {
     return output;
 }
 
-// Pages 1-2 of the base replaced by pages 3-4 of a copy of it.
-QString replace_first_two(const QTemporaryDir& folder, const QString& source) {
-    const QString base_path = copy_of(folder, source, "base.pdf");
+// Pages 1-2 of the base replaced by pages 3-4 of `replacement_path`; returns the base's path.
+QString replace_first_two(const QString& base_path, const QString& replacement_path) {
     auto base = platform::pdf::Document::open(base_path);
-    auto replacement = platform::pdf::Document::open(source);
+    auto replacement = platform::pdf::Document::open(replacement_path);
     pages::apply_replacement(base, replacement,
                              pages::replacement_mapping({.start = 1, .end = 2, .from = 3, .to = 4},
                                                         base.page_count(),
@@ -112,7 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Each source brings the six images its pages show.
         Operation{"MergeOfTwoFiles", false, merge_twice, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}, 12},
         // The base keeps the images of its pages 3 to 6, the replacement brings its own two.
-        Operation{"ReplaceFromAnotherFile", false, replace_first_two, {3, 4, 3, 4, 5, 6}, 6}),
+        Operation{"ReplaceFromAnotherFile",
+                  false,
+                  [](const QTemporaryDir& folder, const QString& source) {
+                      return replace_first_two(copy_of(folder, source, "base.pdf"), source);
+                  },
+                  {3, 4, 3, 4, 5, 6},
+                  6},
+        // Pages of the base's own file draw with the images the base holds already.
+        Operation{"ReplaceFromTheBaseItself",
+                  false,
+                  [](const QTemporaryDir& folder, const QString& source) {
+                      const QString base = copy_of(folder, source, "base.pdf");
+                      return replace_first_two(base, base);
+                  },
+                  {3, 4, 3, 4, 5, 6},
+                  4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every part of a split into single pages holds the images of its page only, unless the page
