@@ -63,6 +63,10 @@ struct ModuleCase {
     const char* failure;               // how the standard error line goes on
 };
 
+void PrintTo(const ModuleCase& module, std::ostream* out) {
+    *out << module.name;
+}
+
 class WithoutUsableModule : public WorkbookCommands,
                             public testing::WithParamInterface<ModuleCase> {};
 
