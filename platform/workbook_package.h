@@ -1,20 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <map>
 #include <string>
 
 namespace platform::workbook {
 
-// The most a package may inflate to, over all its parts: a guard against zip bombs.
-inline constexpr std::uint64_t max_inflated_bytes = 256ull * 1024 * 1024;
-
 // An .xlsx package (a zip archive) read wholly into memory; the file is closed again at once.
+// The zip work is done by the workbook module (platform/workbook_module.h).
 class Package {
   public:
     // Throws WorkbookError for a file that is missing, not a zip archive, damaged, or that
-    // would inflate past max_inflated_bytes.
+    // would inflate past max_inflated_bytes, and when the workbook module cannot be loaded.
     static Package open(const QString& path);
 
     bool has_part(const std::string& name) const;

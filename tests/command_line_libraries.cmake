@@ -1,9 +1,10 @@
-# Fails when the command line loads Qt's GUI libraries: each costs every command tens of
-# milliseconds at start, and no command draws anything.
+# Fails when the command line loads Qt's GUI libraries (each costs every command tens of
+# milliseconds at start, and no command draws anything) or the workbook libraries with the
+# libcrypto they bring: only the workbook module links those, loaded when a workbook is used.
 execute_process(COMMAND ldd "${PROGRAM}" OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ldd ${PROGRAM} failed")
 endif()
-if(libraries MATCHES "libQt6(Gui|Widgets)")
+if(libraries MATCHES "libQt6(Gui|Widgets)|libzip|libxlsxwriter|libcrypto")
   message(FATAL_ERROR "${PROGRAM} loads ${CMAKE_MATCH_0}")
 endif()
