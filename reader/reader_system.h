@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-// What the page reader program asks of the operating system: its limits, its heap, and the
+// What the page reader program asks of the operating system: its limits and the
 // stream to the program that started it (implemented in reader_system_linux.cpp).
 namespace reader::os {
 
@@ -10,9 +10,6 @@ namespace reader::os {
 // what the process already maps (its libraries, and under the address sanitizer its shadow
 // memory). An allocation past it fails with std::bad_alloc.
 void limit_address_space(std::size_t budget);
-
-// Keeps freed memory in the heap instead of giving it back to the system at once.
-void keep_freed_memory();
 
 // Reads exactly `count` bytes from the parent; false when the parent closed the stream.
 bool receive_from_parent(char* into, std::size_t count);

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
 #include <new>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -25,16 +24,6 @@ void limit_address_space(std::size_t budget) {
     const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + budget;
     const rlimit both{limit, limit};
     setrlimit(RLIMIT_AS, &both);
-}
-
-void keep_freed_memory() {
-    // Each page's content is freed before the next is read; left at its default, the heap
-    // would give its top back after every page and ask for it again, and the kernel's work
-    // for that outweighed the reading. Kept, it is counted in the address-space limit alike.
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // A scanned page's pictures are megabytes each, made and freed many times; from the heap
-    // they are not mapped and unmapped, page by page of memory, every time.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 bool receive_from_parent(char* into, std::size_t count) {
