@@ -1,10 +1,15 @@
 #include "reader/reader_system.h"
 
+#include "platform/program_location.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -24,6 +29,20 @@ void limit_address_space(std::size_t budget) {
     const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + budget;
     const rlimit both{limit, limit};
     setrlimit(RLIMIT_AS, &both);
+}
+
+void* library_function(const char* library, const char* name) {
+    // A program that links the library already (the tests) has it loaded; the reader loads it
+    // from its own folder. (No run path: under the address sanitizer dlopen would not see it.)
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        const auto path = platform::running_program().parent_path() / library;
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    void* function = handle != nullptr ? dlsym(handle, name) : nullptr;
+    if (function == nullptr)
+        throw std::runtime_error(std::string("cannot load ") + library + ": " + dlerror());
+    return function;
 }
 
 bool receive_from_parent(char* into, std::size_t count) {
