@@ -76,7 +76,7 @@ std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
             chunk.x1 = std::max(chunk.x1, word.x1);
             ++chunk.words;
         } else {
-            chunks.push_back({word.x0, word.x1, word.text, 1});
+            chunks.push_back({word.x0, word.x1, word.text, 1, word.x1 - word.x0});
         }
     }
     return chunks;
@@ -160,11 +160,18 @@ Layout Passes::layout_of(const Region& region) const {
 
 Cells Passes::cells_of(const Line& line, const Region& region, const Layout& layout) const {
     const std::size_t columns = layout.separators.size() + 1;
-    Cells cells{std::vector<std::string>(columns), std::vector<bool>(columns, false),
-                line.text->top, line.text->bottom};
+    Cells cells{std::vector<std::string>(columns),
+                std::vector<bool>(columns, false),
+                line.text->top,
+                line.text->bottom,
+                std::vector<double>(columns, -unbounded),
+                std::vector<double>(columns, 0)};
     for (const Chunk& chunk : chunks_within(line, region)) {
         const std::size_t column = column_of(layout.separators, chunk);
         std::string& text = cells.texts[column];
+        if (text.empty())
+            cells.first_words[column] = chunk.first_word;
+        cells.ends[column] = std::max(cells.ends[column], chunk.x1);
         text += (text.empty() ? "" : " ") + chunk.text;
         const auto last = static_cast<std::size_t>(
             std::upper_bound(layout.separators.begin(), layout.separators.end(),
@@ -183,6 +190,8 @@ void Passes::append_below(Cells& row, const Cells& next) const {
         if (next.filled(c)) {
             row.texts[c] += (row.filled(c) ? "\n" : "") + next.texts[c];
             row.covered[c] = false;
+            if (c < row.ends.size() && c < next.ends.size())
+                row.ends[c] = next.ends[c];
         }
     }
     row.bottom = next.bottom;
@@ -205,7 +214,8 @@ bool Passes::label_wraps(const Cells& row, const Cells& next) const {
     return lower && row.filled(0) && (only_first(next) || only_first(row));
 }
 
-bool Passes::continues(const Cells& row, const Cells& next, double size) const {
+bool Passes::continues(const Cells& row, const Cells& next, double size,
+                       const std::vector<double>& room_ends) const {
     if (next.top - row.bottom > settings.continuation_gap * size)
         return false;
     if (label_wraps(row, next))
@@ -217,7 +227,43 @@ bool Passes::continues(const Cells& row, const Cells& next, double size) const {
         if (next.filled(c) && (!row.filled(c) || numeric(next.texts[c])))
             return false;
     }
-    return next_filled > 0 && !next.filled(0) && next_filled < row_filled;
+    return next_filled > 0 && !next.filled(0) && next_filled < row_filled &&
+           !own_row(row, next, size, room_ends);
+}
+
+bool Passes::own_row(const Cells& row, const Cells& next, double size,
+                     const std::vector<double>& room_ends) const {
+    const std::size_t columns = row.texts.size();
+    if (row.ends.size() != columns || next.first_words.size() != columns ||
+        room_ends.size() != columns)
+        return false;
+    std::size_t filled = 0;
+    bool fits = false;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (!next.filled(c))
+            continue;
+        ++filled;
+        fits = fits ||
+               row.ends[c] + settings.word_space * size + next.first_words[c] <= room_ends[c];
+    }
+    return filled >= 2 && fits;
+}
+
+std::vector<double> Passes::room_ends(const Region& region, const Layout& layout) const {
+    const std::size_t columns = layout.separators.size() + 1;
+    std::vector<double> starts(columns, unbounded);
+    double right = -unbounded;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            const std::size_t column = column_of(layout.separators, chunk);
+            starts[column] = std::min(starts[column], chunk.x0);
+            right = std::max(right, chunk.x1);
+        }
+    }
+    std::vector<double> ends(columns, right);
+    for (std::size_t c = columns - 1; c > 0; --c)
+        ends[c - 1] = std::min(ends[c], starts[c]);
+    return ends;
 }
 
 std::pair<double, double> Passes::text_extent(const Region& region) const {
@@ -272,14 +318,16 @@ std::vector<Cells> Passes::rows_of(const Region& region, const Layout& layout,
     if (lines.empty())
         return rows;
     const std::vector<double> rules = row_rules(region, lines, rulings);
+    const std::vector<double> rooms = room_ends(region, layout);
     const double size = size_of(region);
     auto band = [&](const Cells& cells) {
         return std::upper_bound(rules.begin(), rules.end(), (cells.top + cells.bottom) / 2) -
                rules.begin();
     };
     for (Cells& line : lines) {
-        const bool joins = !rows.empty() && (rules.empty() ? continues(rows.back(), line, size)
-                                                           : band(rows.back()) == band(line));
+        const bool joins =
+            !rows.empty() && (rules.empty() ? continues(rows.back(), line, size, rooms)
+                                            : band(rows.back()) == band(line));
         if (joins)
             append_below(rows.back(), line);
         else

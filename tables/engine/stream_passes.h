@@ -22,6 +22,7 @@ struct Chunk {
     double x0, x1;
     std::string text;
     std::size_t words;
+    double first_word; // its width
 };
 
 struct Line {
@@ -46,6 +47,9 @@ struct Cells {
     std::vector<std::string> texts;
     std::vector<bool> covered; // by the text of a cell to the left that spans it
     double top, bottom;
+    // By column: where the text of the cell's last line ends, and the width of its first word.
+    std::vector<double> ends = {};
+    std::vector<double> first_words = {};
     bool filled(std::size_t c) const { return !texts[c].empty(); }
 };
 
@@ -86,8 +90,18 @@ struct Passes {
     bool label_wraps(const Cells& row, const Cells& next) const;
     // A line that only carries on cells of the row above (their text wraps), with the first
     // column and some others empty, belongs to that row. A line with a number in it is a row of
-    // its own whose first cell is empty.
-    bool continues(const Cells& row, const Cells& next, double size) const;
+    // its own whose first cell is empty, and so is one that wraps nothing (own_row).
+    // `room_ends`: by column, how far a cell's text may reach (see room_ends).
+    bool continues(const Cells& row, const Cells& next, double size,
+                   const std::vector<double>& room_ends) const;
+    // Two cells or more under the row's, not all of them a wrapped cell's next line: the first
+    // word of one of them would have fitted on the line above, in the cell's room. (The last
+    // column's room ends with its widest text, so its cells seldom show whether they wrap.)
+    bool own_row(const Cells& row, const Cells& next, double size,
+                 const std::vector<double>& room_ends) const;
+    // By column, how far its text may reach: to the next column's text, the last to the
+    // table's right edge.
+    std::vector<double> room_ends(const Region& region, const Layout& layout) const;
     // Where the region's text starts and ends across the page.
     std::pair<double, double> text_extent(const Region& region) const;
     // Rules across the table between its lines, when they part most rows.

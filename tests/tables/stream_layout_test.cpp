@@ -46,6 +46,20 @@ Tables two_column_page(PageDrawing& page, double x_table, double x_text, double 
     return Tables{table};
 }
 
+// Lines of left-aligned cells starting at `xs`, `step` apart; the table they make.
+Tables draw_lines(PageDrawing& page, const std::vector<double>& xs, double step,
+                  const std::vector<std::vector<std::string>>& lines) {
+    ExpectedTable table;
+    double y = 100;
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < xs.size(); ++c)
+            page.text(xs[c], y, line[c], 9);
+        table.emplace_back(line.begin(), line.end());
+        y += step;
+    }
+    return Tables{table};
+}
+
 struct Case {
     std::string name;
     std::function<Tables(PageDrawing&)> draw;
@@ -127,6 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Pumps", "4", "Replace seals\ncheck valves", "May"},
                                 {"Fans", "12", "Clean blades", "June"},
                                 {"Motors", "2", "Rewind coils\nand test", "July"}}};
+             }},
+        Case{"RowsWithEmptyLabelsStayRows",
+             [](PageDrawing& page) {
+                 return draw_lines(page, {50, 150, 250}, 14,
+                                   {{"Team", "Member", "Role"},
+                                    {"Sales", "Ada", "Lead"},
+                                    {"", "Brook", "Agent"},
+                                    {"Audit", "Carmen", "Lead"},
+                                    {"", "Dara", "Clerk"}});
+             }},
+        Case{"CellsWrappingUnderAnEmptyLabelJoinTheirRow",
+             [](PageDrawing& page) {
+                 draw_lines(page, {50, 80, 185}, 11,
+                            {{"Code", "Description", "Remarks"},
+                             {"A1", "Supply and fit new", "Work to be done"},
+                             {"", "valves on pumps", "by May"},
+                             {"A2", "Clean the tank", "Done"},
+                             {"A3", "Replace fan belts", "Yearly"}});
+                 return Tables{
+                     {{"Code", "Description", "Remarks"},
+                      {"A1", "Supply and fit new\nvalves on pumps", "Work to be done\nby May"},
+                      {"A2", "Clean the tank", "Done"},
+                      {"A3", "Replace fan belts", "Yearly"}}};
              }},
         Case{"LargerTitleAboveIsNoRow",
              [](PageDrawing& page) {
