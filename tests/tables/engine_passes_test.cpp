@@ -1,4 +1,5 @@
 #include "tables/engine/lattice_passes.h"
+#include "tables/engine/leaders.h"
 #include "tables/engine/rulings.h"
 #include "tables/engine/stream_passes.h"
 
@@ -83,6 +84,33 @@ INSTANTIATE_TEST_SUITE_P(
                          {0, 30, 0},
                          {145, 245, 310}}),
     [](const testing::TestParamInfo<ContinuationCase>& info) { return info.param.name; });
+
+// Cell texts with dot leaders, and texts whose dots are no leaders.
+struct LeaderCase {
+    const char* name;
+    std::string text, kept;
+};
+
+void PrintTo(const LeaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DotLeaders : public testing::TestWithParam<LeaderCase> {};
+
+TEST_P(DotLeaders, AreDroppedFromCellTexts) {
+    EXPECT_EQ(tables::engine::without_leaders(GetParam().text), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DotLeaders,
+    testing::Values(LeaderCase{"CloseSet", "Revenue ........ 1,204", "Revenue 1,204"},
+                    LeaderCase{"Spaced", "Operating costs . . . . . .", "Operating costs"},
+                    LeaderCase{"AloneInTheCell", "........", ""},
+                    LeaderCase{"OnEveryLine", "Cost ....\nof sales .....", "Cost\nof sales"},
+                    LeaderCase{"Ellipsis", "To be confirmed...", "To be confirmed..."},
+                    LeaderCase{"SpacedEllipsis", "Wait . . .", "Wait . . ."},
+                    LeaderCase{"Numbers", "1.2.3 and 0.15", "1.2.3 and 0.15"}),
+    [](const testing::TestParamInfo<LeaderCase>& info) { return info.param.name; });
 
 // Cell texts that mark a list rather than a table's first column.
 TEST(StreamPasses, BulletsAreNoColumn) {
