@@ -243,8 +243,8 @@ bool Passes::own_row(const Cells& row, const Cells& next, double size,
         if (!next.filled(c))
             continue;
         ++filled;
-        fits = fits ||
-               row.ends[c] + settings.word_space * size + next.first_words[c] <= room_ends[c];
+        fits =
+            fits || row.ends[c] + settings.word_space * size + next.first_words[c] <= room_ends[c];
     }
     return filled >= 2 && fits;
 }
@@ -710,6 +710,37 @@ std::vector<Region> Passes::candidate_regions(const std::vector<Line>& lines,
     return regions;
 }
 
+bool Passes::one_blank_line_apart(const Region& above, const Region& below) const {
+    const std::size_t count = above.lines.size();
+    if (count < 2)
+        return false;
+    const TextLine& last = *above.lines.back().text;
+    const double step = last.top - above.lines[count - 2].text->top;
+    const TextLine& next =
+        below.heading.empty() ? *below.lines.front().text : *below.heading.front().text;
+    return std::abs(next.top - last.top - 2 * step) <= settings.same_line * last.size;
+}
+
+std::vector<Region> Passes::joined_sections(std::vector<Region> regions) const {
+    std::vector<Region> out;
+    for (Region& region : regions) {
+        if (!out.empty() && one_blank_line_apart(out.back(), region)) {
+            Region joined = out.back();
+            joined.lines.insert(joined.lines.end(), region.heading.begin(), region.heading.end());
+            joined.lines.insert(joined.lines.end(), region.lines.begin(), region.lines.end());
+            joined.first_column = std::min(joined.first_column, region.first_column);
+            const std::size_t columns = column_separators(joined).size();
+            if (columns > 0 && columns == column_separators(out.back()).size() &&
+                columns == column_separators(region).size()) {
+                out.back() = std::move(joined);
+                continue;
+            }
+        }
+        out.push_back(std::move(region));
+    }
+    return out;
+}
+
 std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
                                        const Rulings& rulings) const {
     const double space = usual_space(text);
@@ -718,7 +749,7 @@ std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
         std::vector<Line> lines;
         for (const TextLine& line : column)
             lines.push_back({&line, chunks_of(line, space)});
-        for (Region& region : candidate_regions(lines, rulings))
+        for (Region& region : joined_sections(candidate_regions(lines, rulings)))
             find_in_region(std::move(region), rulings, tables);
     }
     return tables;

@@ -180,6 +180,11 @@ struct Passes {
     // (wrapped cells, section rows) between them.
     std::vector<Region> candidate_regions(const std::vector<Line>& lines,
                                           const Rulings& rulings) const;
+    // The next run starts (with its heading) two of the run above's line steps below its last
+    // line: one blank line parts them, the lines keep to one grid.
+    bool one_blank_line_apart(const Region& above, const Region& below) const;
+    // Runs one blank line apart whose columns line up are the sections of one table.
+    std::vector<Region> joined_sections(std::vector<Region> regions) const;
 };
 
 } // namespace tables::engine::stream

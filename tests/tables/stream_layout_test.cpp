@@ -4,8 +4,10 @@
 #include "tests/support/table_fixtures.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -57,6 +59,28 @@ Tables draw_lines(PageDrawing& page, const std::vector<double>& xs, double step,
         table.emplace_back(line.begin(), line.end());
         y += step;
     }
+    return Tables{table};
+}
+
+// Two sections of rows with a blank line between, each under a heading row when `headed`.
+Tables sections_parted_by_a_blank_line(PageDrawing& page, bool headed) {
+    std::vector<std::vector<std::string>> rows{{"Region", "2023", "2024"}};
+    for (const auto& [heading, first, second] :
+         {std::tuple{"Europe", std::vector<std::string>{"North", "1,210", "1,340"},
+                     std::vector<std::string>{"South", "760", "812"}},
+          std::tuple{"Asia", std::vector<std::string>{"East", "985", "1,020"},
+                     std::vector<std::string>{"West", "640", "702"}}}) {
+        if (rows.size() > 1)
+            rows.push_back({"", "", ""});
+        if (headed)
+            rows.push_back({heading, "", ""});
+        rows.push_back(first);
+        rows.push_back(second);
+    }
+    auto table = draw_plain(page, {50, 100, {150, 60, 60}, 14, rows});
+    const auto blank =
+        std::find(table.begin() + 1, table.end(), std::vector<fixtures::ExpectedCell>{"", "", ""});
+    table.erase(blank);
     return Tables{table};
 }
 
@@ -164,6 +188,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A1", "Supply and fit new\nvalves on pumps", "Work to be done\nby May"},
                       {"A2", "Clean the tank", "Done"},
                       {"A3", "Replace fan belts", "Yearly"}}};
+             }},
+        Case{"SectionsAfterABlankLineStayOneTable",
+             [](PageDrawing& page) { return sections_parted_by_a_blank_line(page, true); }},
+        Case{"RowsAfterABlankLineStayInTheTable",
+             [](PageDrawing& page) { return sections_parted_by_a_blank_line(page, false); }},
+        Case{"TablesABlankLineApartWithOtherColumnsStayTwo",
+             [](PageDrawing& page) {
+                 auto regions = draw_plain(page, {50,
+                                                  100,
+                                                  {150, 60, 60},
+                                                  14,
+                                                  {{"Region", "2023", "2024"},
+                                                   {"North", "1,210", "1,340"},
+                                                   {"South", "760", "812"}}});
+                 auto stock = draw_plain(page, {50,
+                                                156,
+                                                {100, 60, 60, 60},
+                                                14,
+                                                {{"Product", "Units", "Price", "Stock"},
+                                                 {"Chairs", "340", "49.90", "12"},
+                                                 {"Desks", "85", "219.00", "7"}}});
+                 return Tables{regions, stock};
              }},
         Case{"LargerTitleAboveIsNoRow",
              [](PageDrawing& page) {
