@@ -450,9 +450,7 @@ void Passes::attach_heading(Region& region, const Layout& layout) const {
     std::vector<Line> kept;
     for (auto line = region.heading.rbegin(); line != region.heading.rend(); ++line) {
         const auto chunks = chunks_within(*line, region);
-        const bool heading = !chunks.empty() &&
-                             std::abs(line->text->size - size) <= settings.heading_size * size &&
-                             !centred_on_table(chunks, region, size) &&
+        const bool heading = !chunks.empty() && !centred_on_table(chunks, region, size) &&
                              std::all_of(chunks.begin(), chunks.end(), [&](const Chunk& chunk) {
                                  return static_cast<double>(chunk.words) < settings.prose_words &&
                                         chunk.x0 > layout.separators.front();

@@ -131,7 +131,7 @@ struct Passes {
     bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region,
                           double size) const;
     // Column headers above the first row that span columns (one cell on their line): kept when
-    // they stand over the value columns in the table's own size and are no running text or title.
+    // they stand over the value columns and are no running text or title.
     void attach_heading(Region& region, const Layout& layout) const;
     bool bold(const Line& line) const;
     // A title above the table ("Table 3: Regional sales"): a leading line from the first column
