@@ -211,6 +211,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                  {"Desks", "85", "219.00", "7"}}});
                  return Tables{regions, stock};
              }},
+        Case{"BulletedLabelsKeepTheirBullets",
+             [](PageDrawing& page) {
+                 for (double y : {114.0, 128.0, 142.0})
+                     page.text(50, y, "•", 9);
+                 draw_lines(page, {68, 200, 260}, 14,
+                            {{"Item", "Qty", "Due"},
+                             {"Pumps", "4", "May"},
+                             {"Fans", "12", "June"},
+                             {"Motors", "2", "July"}});
+                 return Tables{{{"Item", "Qty", "Due"},
+                                {"• Pumps", "4", "May"},
+                                {"• Fans", "12", "June"},
+                                {"• Motors", "2", "July"}}};
+             }},
         Case{"LargerTitleAboveIsNoRow",
              [](PageDrawing& page) {
                  page.text(50, 86, "Sales by", 12);
