@@ -1,8 +1,9 @@
 // Checks the table finder on real pages: every glyph inside a table's box lands in one cell
-// of that table, once. Prints one line per table that breaks it; exit status 1 if any does.
-// Usage: tables_check IN [PAGES]
+// of that table, once (dot leaders, which the finder drops, aside). Prints one line per table that
+// breaks it; exit status 1 if any does. Usage: tables_check IN [PAGES]
 #include "platform/page_content.h"
 #include "reader/page_document.h"
+#include "tables/engine/leaders.h"
 #include "tables/engine/page_selection.h"
 #include "tables/engine/page_tables.h"
 
@@ -52,7 +53,7 @@ int check_glyphs(const QString& pdf, const std::string& selection) {
                 for (const auto& cell : row)
                     held += cell.value_or("");
             }
-            const auto want = letters(drawn), have = letters(held);
+            const auto want = letters(tables::engine::without_leaders(drawn)), have = letters(held);
             std::vector<std::string> lost, added;
             std::set_difference(want.begin(), want.end(), have.begin(), have.end(),
                                 std::back_inserter(lost));

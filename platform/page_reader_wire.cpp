@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -11,21 +12,37 @@ namespace platform::page_reader::wire {
 namespace {
 
 // Pages go as plain bytes in the machine's own order (both ends are the same build): read and
-// written field by field through QDataStream they cost more than finding their tables.
+// written field by field through QDataStream, or appended field by field, they cost more than
+// finding their tables. The writer fills a buffer made to the page's size at once.
 class Writer {
   public:
-    explicit Writer(QByteArray& bytes) : bytes_(bytes) {}
+    explicit Writer(char* into) : at_(into) {}
     template <typename T> void put(T value) {
-        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        std::memcpy(at_, &value, sizeof value);
+        at_ += sizeof value;
     }
     void put(const std::string& text) {
         put(quint32(text.size()));
-        bytes_.append(text.data(), static_cast<qsizetype>(text.size()));
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
     }
 
   private:
-    QByteArray& bytes_;
+    char* at_;
 };
+
+constexpr std::size_t glyph_numbers = 6;
+constexpr std::size_t segment_numbers = 4;
+constexpr std::size_t smallest_glyph =
+    sizeof(quint32) + glyph_numbers * sizeof(double) + sizeof(qint32) + sizeof(quint8);
+
+std::size_t page_size(const page_content::Page& page) {
+    std::size_t size = 2 * sizeof(double) + 2 * sizeof(quint64) +
+                       page.segments.size() * segment_numbers * sizeof(double);
+    for (const auto& glyph : page.glyphs)
+        size += smallest_glyph + glyph.text.size();
+    return size;
+}
 
 class Reader {
   public:
@@ -40,6 +57,7 @@ class Reader {
         return std::string(span(length), length);
     }
     bool at_end() const { return at_ == end_; }
+    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
 
   private:
     const char* span(std::size_t length) {
@@ -112,8 +130,8 @@ int page_count_from(const QByteArray& bytes) {
 }
 
 QByteArray page_bytes(const page_content::Page& page) {
-    QByteArray bytes;
-    Writer out(bytes);
+    QByteArray bytes(static_cast<qsizetype>(page_size(page)), Qt::Uninitialized);
+    Writer out(bytes.data());
     out.put(page.width);
     out.put(page.height);
     out.put(quint64(page.glyphs.size()));
@@ -138,7 +156,10 @@ page_content::Page page_from(const QByteArray& bytes) {
     page_content::Page page;
     page.width = in.take<double>();
     page.height = in.take<double>();
-    for (auto count = in.take<quint64>(); count > 0; --count) {
+    auto count = in.take<quint64>();
+    // A damaged count asks for no more room than the bytes left could fill.
+    page.glyphs.reserve(std::min<std::size_t>(count, in.left() / smallest_glyph));
+    for (; count > 0; --count) {
         auto& glyph = page.glyphs.emplace_back();
         glyph.text = in.take_text();
         for (double* value :

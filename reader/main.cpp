@@ -1,4 +1,4 @@
-#include "reader/reader_system.h"
+#include "platform/heap.h"
 #include "reader/serve.h"
 
 #include <cstdlib>
@@ -7,6 +7,6 @@
 int main(int argc, char** argv) {
     if (argc != 2)
         return EXIT_FAILURE;
-    reader::os::keep_freed_memory();
+    platform::keep_freed_memory();
     return reader::serve(std::strtoull(argv[1], nullptr, 10));
 }

@@ -2,7 +2,7 @@
 
 #include "platform/open_failure.h"
 #include "reader/scan_signs.h"
-#include "reader/scanned_page.h"
+#include "reader/scanned_pages.h"
 
 #include <poppler/Error.h>
 #include <poppler/ErrorCodes.h>
@@ -326,8 +326,8 @@ bool too_slow(void* data) {
 
 } // namespace
 
-PageDocument::PageDocument(std::unique_ptr<PDFDoc> document, const QString& languages)
-    : document_(std::move(document)), recognition_(std::make_unique<TextRecognition>(languages)) {}
+PageDocument::PageDocument(std::unique_ptr<PDFDoc> document, QString languages)
+    : document_(std::move(document)), languages_(std::move(languages)) {}
 PageDocument::PageDocument(PageDocument&&) noexcept = default;
 PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
 PageDocument::~PageDocument() = default;
@@ -368,8 +368,10 @@ Page PageDocument::page(int index, const std::function<void()>& on_recognising) 
         on_recognising();
     // The recogniser's invisible text, poor as it is, gives way to the words read again.
     page.glyphs.clear();
-    read_scanned_page(*document_, number, *recognition_,
-                      std::chrono::steady_clock::now() + recognition_time_limit, page);
+    if (!scanned_)
+        scanned_ = load_scanned_pages(languages_);
+    scanned_->read(*document_, number, std::chrono::steady_clock::now() + recognition_time_limit,
+                   page);
     return page;
 }
 

@@ -10,7 +10,7 @@ class PDFDoc;
 
 namespace reader {
 
-class TextRecognition;
+class ScannedPages;
 
 // A PDF opened with poppler, read one page at a time; the text of a scanned page is recognised
 // from its picture.
@@ -30,9 +30,10 @@ class PageDocument {
                                       const std::function<void()>& on_recognising = {}) const;
 
   private:
-    PageDocument(std::unique_ptr<PDFDoc> document, const QString& languages);
+    PageDocument(std::unique_ptr<PDFDoc> document, QString languages);
     std::unique_ptr<PDFDoc> document_;
-    std::unique_ptr<TextRecognition> recognition_;
+    QString languages_;
+    mutable std::unique_ptr<ScannedPages> scanned_; // made at the first scanned page
 };
 
 } // namespace reader

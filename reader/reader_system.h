@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// What the page reader program asks of the operating system: its limits, its heap, and the
-// stream to the program that started it (implemented in reader_system_linux.cpp).
+// What the page reader program asks of the operating system: its limits, the libraries it loads
+// late, and the stream to the program that started it (implemented in reader_system_linux.cpp).
 namespace reader::os {
 
 // Limits the address space to what is mapped now plus `budget` bytes: the limit leaves room for
@@ -11,8 +11,10 @@ namespace reader::os {
 // memory). An allocation past it fails with std::bad_alloc.
 void limit_address_space(std::size_t budget);
 
-// Keeps freed memory in the heap instead of giving it back to the system at once.
-void keep_freed_memory();
+// The function `name` of the shared library `library`, loaded (and kept) from the program's
+// folder unless the program has it already; throws std::runtime_error in words when either
+// cannot be found.
+void* library_function(const char* library, const char* name);
 
 // Reads exactly `count` bytes from the parent; false when the parent closed the stream.
 bool receive_from_parent(char* into, std::size_t count);

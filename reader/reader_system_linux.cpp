@@ -1,11 +1,15 @@
 #include "reader/reader_system.h"
 
+#include "platform/program_location.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
-#include <malloc.h>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,14 +31,18 @@ void limit_address_space(std::size_t budget) {
     setrlimit(RLIMIT_AS, &both);
 }
 
-void keep_freed_memory() {
-    // Each page's content is freed before the next is read; left at its default, the heap
-    // would give its top back after every page and ask for it again, and the kernel's work
-    // for that outweighed the reading. Kept, it is counted in the address-space limit alike.
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // A scanned page's pictures are megabytes each, made and freed many times; from the heap
-    // they are not mapped and unmapped, page by page of memory, every time.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+void* library_function(const char* library, const char* name) {
+    // A program that links the library already (the tests) has it loaded; the reader loads it
+    // from its own folder. (No run path: under the address sanitizer dlopen would not see it.)
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        const auto path = platform::running_program().parent_path() / library;
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    void* function = handle != nullptr ? dlsym(handle, name) : nullptr;
+    if (function == nullptr)
+        throw std::runtime_error(std::string("cannot load ") + library + ": " + dlerror());
+    return function;
 }
 
 bool receive_from_parent(char* into, std::size_t count) {

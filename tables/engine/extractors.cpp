@@ -1,6 +1,7 @@
 #include "tables/engine/extractors.h"
 
 #include "platform/atomic_save.h"
+#include "platform/heap.h"
 #include "tables/engine/csv.h"
 #include "tables/engine/page_selection.h"
 #include "tables/engine/page_tables.h"
@@ -24,7 +25,9 @@ std::vector<Table> tables_of_pages(const PdfTables& document, const std::vector<
 
 PdfTables::PdfTables(const QString& pdf, const QString& languages)
     : document_(
-          platform::page_reader::Document::open(pdf, {.limits = {}, .languages = languages})) {}
+          platform::page_reader::Document::open(pdf, {.limits = {}, .languages = languages})) {
+    platform::keep_freed_memory();
+}
 
 std::vector<Table> PdfTables::page_tables(int index) const {
     return engine::page_tables(document_.page(index));

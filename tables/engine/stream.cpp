@@ -76,7 +76,7 @@ std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
             chunk.x1 = std::max(chunk.x1, word.x1);
             ++chunk.words;
         } else {
-            chunks.push_back({word.x0, word.x1, word.text, 1});
+            chunks.push_back({word.x0, word.x1, word.text, 1, word.x1 - word.x0});
         }
     }
     return chunks;
@@ -160,11 +160,18 @@ Layout Passes::layout_of(const Region& region) const {
 
 Cells Passes::cells_of(const Line& line, const Region& region, const Layout& layout) const {
     const std::size_t columns = layout.separators.size() + 1;
-    Cells cells{std::vector<std::string>(columns), std::vector<bool>(columns, false),
-                line.text->top, line.text->bottom};
+    Cells cells{std::vector<std::string>(columns),
+                std::vector<bool>(columns, false),
+                line.text->top,
+                line.text->bottom,
+                std::vector<double>(columns, -unbounded),
+                std::vector<double>(columns, 0)};
     for (const Chunk& chunk : chunks_within(line, region)) {
         const std::size_t column = column_of(layout.separators, chunk);
         std::string& text = cells.texts[column];
+        if (text.empty())
+            cells.first_words[column] = chunk.first_word;
+        cells.ends[column] = std::max(cells.ends[column], chunk.x1);
         text += (text.empty() ? "" : " ") + chunk.text;
         const auto last = static_cast<std::size_t>(
             std::upper_bound(layout.separators.begin(), layout.separators.end(),
@@ -183,6 +190,8 @@ void Passes::append_below(Cells& row, const Cells& next) const {
         if (next.filled(c)) {
             row.texts[c] += (row.filled(c) ? "\n" : "") + next.texts[c];
             row.covered[c] = false;
+            if (c < row.ends.size() && c < next.ends.size())
+                row.ends[c] = next.ends[c];
         }
     }
     row.bottom = next.bottom;
@@ -205,7 +214,8 @@ bool Passes::label_wraps(const Cells& row, const Cells& next) const {
     return lower && row.filled(0) && (only_first(next) || only_first(row));
 }
 
-bool Passes::continues(const Cells& row, const Cells& next, double size) const {
+bool Passes::continues(const Cells& row, const Cells& next, double size,
+                       const std::vector<double>& room_ends) const {
     if (next.top - row.bottom > settings.continuation_gap * size)
         return false;
     if (label_wraps(row, next))
@@ -217,7 +227,43 @@ bool Passes::continues(const Cells& row, const Cells& next, double size) const {
         if (next.filled(c) && (!row.filled(c) || numeric(next.texts[c])))
             return false;
     }
-    return next_filled > 0 && !next.filled(0) && next_filled < row_filled;
+    return next_filled > 0 && !next.filled(0) && next_filled < row_filled &&
+           !own_row(row, next, size, room_ends);
+}
+
+bool Passes::own_row(const Cells& row, const Cells& next, double size,
+                     const std::vector<double>& room_ends) const {
+    const std::size_t columns = row.texts.size();
+    if (row.ends.size() != columns || next.first_words.size() != columns ||
+        room_ends.size() != columns)
+        return false;
+    std::size_t filled = 0;
+    bool fits = false;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (!next.filled(c))
+            continue;
+        ++filled;
+        fits =
+            fits || row.ends[c] + settings.word_space * size + next.first_words[c] <= room_ends[c];
+    }
+    return filled >= 2 && fits;
+}
+
+std::vector<double> Passes::room_ends(const Region& region, const Layout& layout) const {
+    const std::size_t columns = layout.separators.size() + 1;
+    std::vector<double> starts(columns, unbounded);
+    double right = -unbounded;
+    for (const Line& line : region.lines) {
+        for (const Chunk& chunk : chunks_within(line, region)) {
+            const std::size_t column = column_of(layout.separators, chunk);
+            starts[column] = std::min(starts[column], chunk.x0);
+            right = std::max(right, chunk.x1);
+        }
+    }
+    std::vector<double> ends(columns, right);
+    for (std::size_t c = columns - 1; c > 0; --c)
+        ends[c - 1] = std::min(ends[c], starts[c]);
+    return ends;
 }
 
 std::pair<double, double> Passes::text_extent(const Region& region) const {
@@ -272,14 +318,16 @@ std::vector<Cells> Passes::rows_of(const Region& region, const Layout& layout,
     if (lines.empty())
         return rows;
     const std::vector<double> rules = row_rules(region, lines, rulings);
+    const std::vector<double> rooms = room_ends(region, layout);
     const double size = size_of(region);
     auto band = [&](const Cells& cells) {
         return std::upper_bound(rules.begin(), rules.end(), (cells.top + cells.bottom) / 2) -
                rules.begin();
     };
     for (Cells& line : lines) {
-        const bool joins = !rows.empty() && (rules.empty() ? continues(rows.back(), line, size)
-                                                           : band(rows.back()) == band(line));
+        const bool joins =
+            !rows.empty() && (rules.empty() ? continues(rows.back(), line, size, rooms)
+                                            : band(rows.back()) == band(line));
         if (joins)
             append_below(rows.back(), line);
         else
@@ -402,9 +450,7 @@ void Passes::attach_heading(Region& region, const Layout& layout) const {
     std::vector<Line> kept;
     for (auto line = region.heading.rbegin(); line != region.heading.rend(); ++line) {
         const auto chunks = chunks_within(*line, region);
-        const bool heading = !chunks.empty() &&
-                             std::abs(line->text->size - size) <= settings.heading_size * size &&
-                             !centred_on_table(chunks, region, size) &&
+        const bool heading = !chunks.empty() && !centred_on_table(chunks, region, size) &&
                              std::all_of(chunks.begin(), chunks.end(), [&](const Chunk& chunk) {
                                  return static_cast<double>(chunk.words) < settings.prose_words &&
                                         chunk.x0 > layout.separators.front();
@@ -662,6 +708,37 @@ std::vector<Region> Passes::candidate_regions(const std::vector<Line>& lines,
     return regions;
 }
 
+bool Passes::one_blank_line_apart(const Region& above, const Region& below) const {
+    const std::size_t count = above.lines.size();
+    if (count < 2)
+        return false;
+    const TextLine& last = *above.lines.back().text;
+    const double step = last.top - above.lines[count - 2].text->top;
+    const TextLine& next =
+        below.heading.empty() ? *below.lines.front().text : *below.heading.front().text;
+    return std::abs(next.top - last.top - 2 * step) <= settings.same_line * last.size;
+}
+
+std::vector<Region> Passes::joined_sections(std::vector<Region> regions) const {
+    std::vector<Region> out;
+    for (Region& region : regions) {
+        if (!out.empty() && one_blank_line_apart(out.back(), region)) {
+            Region joined = out.back();
+            joined.lines.insert(joined.lines.end(), region.heading.begin(), region.heading.end());
+            joined.lines.insert(joined.lines.end(), region.lines.begin(), region.lines.end());
+            joined.first_column = std::min(joined.first_column, region.first_column);
+            const std::size_t columns = column_separators(joined).size();
+            if (columns > 0 && columns == column_separators(out.back()).size() &&
+                columns == column_separators(region).size()) {
+                out.back() = std::move(joined);
+                continue;
+            }
+        }
+        out.push_back(std::move(region));
+    }
+    return out;
+}
+
 std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
                                        const Rulings& rulings) const {
     const double space = usual_space(text);
@@ -670,7 +747,7 @@ std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
         std::vector<Line> lines;
         for (const TextLine& line : column)
             lines.push_back({&line, chunks_of(line, space)});
-        for (Region& region : candidate_regions(lines, rulings))
+        for (Region& region : joined_sections(candidate_regions(lines, rulings)))
             find_in_region(std::move(region), rulings, tables);
     }
     return tables;

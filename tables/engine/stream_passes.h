@@ -22,6 +22,7 @@ struct Chunk {
     double x0, x1;
     std::string text;
     std::size_t words;
+    double first_word; // its width
 };
 
 struct Line {
@@ -46,6 +47,9 @@ struct Cells {
     std::vector<std::string> texts;
     std::vector<bool> covered; // by the text of a cell to the left that spans it
     double top, bottom;
+    // By column: where the text of the cell's last line ends, and the width of its first word.
+    std::vector<double> ends = {};
+    std::vector<double> first_words = {};
     bool filled(std::size_t c) const { return !texts[c].empty(); }
 };
 
@@ -86,8 +90,18 @@ struct Passes {
     bool label_wraps(const Cells& row, const Cells& next) const;
     // A line that only carries on cells of the row above (their text wraps), with the first
     // column and some others empty, belongs to that row. A line with a number in it is a row of
-    // its own whose first cell is empty.
-    bool continues(const Cells& row, const Cells& next, double size) const;
+    // its own whose first cell is empty, and so is one that wraps nothing (own_row).
+    // `room_ends`: by column, how far a cell's text may reach (see room_ends).
+    bool continues(const Cells& row, const Cells& next, double size,
+                   const std::vector<double>& room_ends) const;
+    // Two cells or more under the row's, not all of them a wrapped cell's next line: the first
+    // word of one of them would have fitted on the line above, in the cell's room. (The last
+    // column's room ends with its widest text, so its cells seldom show whether they wrap.)
+    bool own_row(const Cells& row, const Cells& next, double size,
+                 const std::vector<double>& room_ends) const;
+    // By column, how far its text may reach: to the next column's text, the last to the
+    // table's right edge.
+    std::vector<double> room_ends(const Region& region, const Layout& layout) const;
     // Where the region's text starts and ends across the page.
     std::pair<double, double> text_extent(const Region& region) const;
     // Rules across the table between its lines, when they part most rows.
@@ -117,7 +131,7 @@ struct Passes {
     bool centred_on_table(const std::vector<Chunk>& chunks, const Region& region,
                           double size) const;
     // Column headers above the first row that span columns (one cell on their line): kept when
-    // they stand over the value columns in the table's own size and are no running text or title.
+    // they stand over the value columns and are no running text or title.
     void attach_heading(Region& region, const Layout& layout) const;
     bool bold(const Line& line) const;
     // A title above the table ("Table 3: Regional sales"): a leading line from the first column
@@ -166,6 +180,11 @@ struct Passes {
     // (wrapped cells, section rows) between them.
     std::vector<Region> candidate_regions(const std::vector<Line>& lines,
                                           const Rulings& rulings) const;
+    // The next run starts (with its heading) two of the run above's line steps below its last
+    // line: one blank line parts them, the lines keep to one grid.
+    bool one_blank_line_apart(const Region& above, const Region& below) const;
+    // Runs one blank line apart whose columns line up are the sections of one table.
+    std::vector<Region> joined_sections(std::vector<Region> regions) const;
 };
 
 } // namespace tables::engine::stream

@@ -617,6 +617,37 @@ TableScene bold_title() {
     return scene;
 }
 
+// Labels run on to their amounts in dots (leaders), close set or spaced.
+TableScene dot_leaders() {
+    TableScene scene{"labels with dot leaders", PageDrawing(), {}};
+    furniture(scene.page, "Income statement");
+    const std::vector<std::vector<std::string>> rows{{"", "2023", "2024"},
+                                                     {"Revenue", "1,204", "1,340"},
+                                                     {"Cost of sales", "877", "912"},
+                                                     {"Gross profit", "327", "428"},
+                                                     {"Operating costs", "120", "131"}};
+    double y = 110;
+    for (const auto& row : rows) {
+        std::string label = row[0];
+        if (row[0] == "Operating costs") {
+            label += " ";
+            while (label.size() < 30)
+                label += ". ";
+        } else if (!label.empty()) {
+            label += " " + std::string(29 - label.size(), '.');
+        }
+        scene.page.text(72, y, label, 9);
+        scene.page.text_right(300, y, row[1], 9);
+        scene.page.text_right(370, y, row[2], 9);
+        y += 14;
+    }
+    ExpectedTable table;
+    for (const auto& row : rows)
+        table.emplace_back(row.begin(), row.end());
+    scene.tables.push_back(table);
+    return scene;
+}
+
 TableScene text_only() {
     TableScene scene{"running text only", PageDrawing(), {}};
     furniture(scene.page, "Introduction");
@@ -637,7 +668,8 @@ std::vector<TableScene> table_scenes() {
         bullet_list(),      footnote_marks(),  bill_of_quantities(),  justified_text(),
         wrapped_labels(),   spanning_header(), side_by_side(),        titled_table(),
         bold_title(),       text_only(),       rows_boxed_in_pairs(), bulleted_column(),
-        zebra_rows(),       shaded_header(),   grey_cells_in_grid(),  highlight_inside_a_number()};
+        zebra_rows(),       shaded_header(),   grey_cells_in_grid(),  highlight_inside_a_number(),
+        dot_leaders()};
 }
 
 PageDrawing benchmark_page(int number) {

@@ -1,6 +1,7 @@
 #include "reader/page_document.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/json.h"
+#include "tables/engine/leaders.h"
 #include "tables/engine/page_tables.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/table_fixtures.h"
@@ -48,7 +49,8 @@ std::vector<std::string> letters(const std::string& utf8) {
     return out;
 }
 
-// Every glyph inside a table's box lands in exactly one cell of that table, once.
+// Every glyph inside a table's box lands in exactly one cell of that table, once; dot leaders
+// are dropped.
 TEST(TableCorpus, EveryGlyphInsideATableIsInOneCell) {
     QTemporaryDir folder;
     for (const auto& scene : fixtures::table_scenes()) {
@@ -57,13 +59,15 @@ TEST(TableCorpus, EveryGlyphInsideATableIsInOneCell) {
         fixtures::write_file(path, fixtures::drawings_pdf({scene.page}));
         const auto page = reader::PageDocument::open(path).page(0);
         for (const auto& found : tables::engine::found_tables(page)) {
-            std::vector<std::string> drawn, held;
+            std::string drawn_text;
             for (const auto& glyph : page.glyphs) {
                 const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
                 if (cx > found.box.left && cx < found.box.right && cy > found.box.top &&
                     cy < found.box.bottom)
-                    drawn.push_back(glyph.text);
+                    drawn_text += glyph.text;
             }
+            std::vector<std::string> drawn = letters(tables::engine::without_leaders(drawn_text));
+            std::vector<std::string> held;
             for (const auto& row : found.table) {
                 for (const auto& cell : row) {
                     const auto cell_letters = letters(cell.value_or(""));

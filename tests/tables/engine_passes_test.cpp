@@ -1,4 +1,5 @@
 #include "tables/engine/lattice_passes.h"
+#include "tables/engine/leaders.h"
 #include "tables/engine/rulings.h"
 #include "tables/engine/stream_passes.h"
 
@@ -14,12 +15,14 @@ using tables::engine::Settings;
 const Settings settings{};
 
 // Two lines of a borderless table as the row pass sees them: the row so far and the line
-// below it, cell texts by column.
+// below it, cell texts by column; where given, where the row's cells end, the widths of the
+// line's first words and each column's room.
 struct ContinuationCase {
     const char* name;
     std::vector<std::string> row, next;
     double gap; // points of white between them, at a 10-point size
     bool joins;
+    std::vector<double> ends = {}, first_words = {}, rooms = {};
 };
 
 void PrintTo(const ContinuationCase& c, std::ostream* out) {
@@ -28,14 +31,18 @@ void PrintTo(const ContinuationCase& c, std::ostream* out) {
 
 class RowContinuation : public testing::TestWithParam<ContinuationCase> {};
 
-tables::engine::stream::Cells cells(const std::vector<std::string>& texts, double top) {
-    return {texts, std::vector<bool>(texts.size(), false), top, top + 10};
+tables::engine::stream::Cells cells(const std::vector<std::string>& texts, double top,
+                                    const std::vector<double>& ends = {},
+                                    const std::vector<double>& first_words = {}) {
+    return {texts, std::vector<bool>(texts.size(), false), top, top + 10, ends, first_words};
 }
 
 TEST_P(RowContinuation, JoinsOnlyLinesThatCarryOnTheRowAbove) {
     const ContinuationCase& c = GetParam();
     const tables::engine::stream::Passes passes{settings};
-    EXPECT_EQ(passes.continues(cells(c.row, 100), cells(c.next, 110 + c.gap), 10), c.joins);
+    EXPECT_EQ(passes.continues(cells(c.row, 100, c.ends),
+                               cells(c.next, 110 + c.gap, {}, c.first_words), 10, c.rooms),
+              c.joins);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,8 +58,59 @@ INSTANTIATE_TEST_SUITE_P(
             "TextWhereTheRowHadNone", {"Bolt", "", "12"}, {"", "plated", ""}, 2, false},
         ContinuationCase{"LowerCaseLabelAlone", {"Cost of", "12", "3"}, {"sales", "", ""}, 2, true},
         ContinuationCase{
-            "UpperCaseLabelAlone", {"Cost of", "12", "3"}, {"Sales", "", ""}, 2, false}),
+            "UpperCaseLabelAlone", {"Cost of", "12", "3"}, {"Sales", "", ""}, 2, false},
+        ContinuationCase{"ShortCellsUnderAnEmptyLabel",
+                         {"Sales", "Ada", "Lead"},
+                         {"", "Brook", "Agent"},
+                         2,
+                         false,
+                         {80, 170, 270},
+                         {0, 30, 30},
+                         {145, 245, 280}},
+        ContinuationCase{"CellsThatWrapUnderAnEmptyLabel",
+                         {"A1", "Supply and fit new", "Work to be done"},
+                         {"", "valves on pumps", "by May"},
+                         2,
+                         true,
+                         {80, 230, 300},
+                         {0, 36, 12},
+                         {245, 245, 300}},
+        ContinuationCase{"OneShortCellUnderAnEmptyLabel",
+                         {"Pumps", "Replace seals", "May"},
+                         {"", "check valves", ""},
+                         2,
+                         true,
+                         {80, 170, 270},
+                         {0, 30, 0},
+                         {145, 245, 310}}),
     [](const testing::TestParamInfo<ContinuationCase>& info) { return info.param.name; });
+
+// Cell texts with dot leaders, and texts whose dots are no leaders.
+struct LeaderCase {
+    const char* name;
+    std::string text, kept;
+};
+
+void PrintTo(const LeaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DotLeaders : public testing::TestWithParam<LeaderCase> {};
+
+TEST_P(DotLeaders, AreDroppedFromCellTexts) {
+    EXPECT_EQ(tables::engine::without_leaders(GetParam().text), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DotLeaders,
+    testing::Values(LeaderCase{"CloseSet", "Revenue ........ 1,204", "Revenue 1,204"},
+                    LeaderCase{"Spaced", "Operating costs . . . . . .", "Operating costs"},
+                    LeaderCase{"AloneInTheCell", "........", ""},
+                    LeaderCase{"OnEveryLine", "Cost ....\nof sales .....", "Cost\nof sales"},
+                    LeaderCase{"Ellipsis", "To be confirmed...", "To be confirmed..."},
+                    LeaderCase{"SpacedEllipsis", "Wait . . .", "Wait . . ."},
+                    LeaderCase{"Numbers", "1.2.3 and 0.15", "1.2.3 and 0.15"}),
+    [](const testing::TestParamInfo<LeaderCase>& info) { return info.param.name; });
 
 // Cell texts that mark a list rather than a table's first column.
 TEST(StreamPasses, BulletsAreNoColumn) {

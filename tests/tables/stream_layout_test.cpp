@@ -4,8 +4,10 @@
 #include "tests/support/table_fixtures.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +45,42 @@ Tables two_column_page(PageDrawing& page, double x_table, double x_text, double 
                                           {"Station Road", "95"}}});
     page.paragraph(x_table, 270, 240, lines_below);
     page.paragraph(x_text, 100, 240, 24, size);
+    return Tables{table};
+}
+
+// Lines of left-aligned cells starting at `xs`, `step` apart; the table they make.
+Tables draw_lines(PageDrawing& page, const std::vector<double>& xs, double step,
+                  const std::vector<std::vector<std::string>>& lines) {
+    ExpectedTable table;
+    double y = 100;
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < xs.size(); ++c)
+            page.text(xs[c], y, line[c], 9);
+        table.emplace_back(line.begin(), line.end());
+        y += step;
+    }
+    return Tables{table};
+}
+
+// Two sections of rows with a blank line between, each under a heading row when `headed`.
+Tables sections_parted_by_a_blank_line(PageDrawing& page, bool headed) {
+    std::vector<std::vector<std::string>> rows{{"Region", "2023", "2024"}};
+    for (const auto& [heading, first, second] :
+         {std::tuple{"Europe", std::vector<std::string>{"North", "1,210", "1,340"},
+                     std::vector<std::string>{"South", "760", "812"}},
+          std::tuple{"Asia", std::vector<std::string>{"East", "985", "1,020"},
+                     std::vector<std::string>{"West", "640", "702"}}}) {
+        if (rows.size() > 1)
+            rows.push_back({"", "", ""});
+        if (headed)
+            rows.push_back({heading, "", ""});
+        rows.push_back(first);
+        rows.push_back(second);
+    }
+    auto table = draw_plain(page, {50, 100, {150, 60, 60}, 14, rows});
+    const auto blank =
+        std::find(table.begin() + 1, table.end(), std::vector<fixtures::ExpectedCell>{"", "", ""});
+    table.erase(blank);
     return Tables{table};
 }
 
@@ -127,6 +165,65 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Pumps", "4", "Replace seals\ncheck valves", "May"},
                                 {"Fans", "12", "Clean blades", "June"},
                                 {"Motors", "2", "Rewind coils\nand test", "July"}}};
+             }},
+        Case{"RowsWithEmptyLabelsStayRows",
+             [](PageDrawing& page) {
+                 return draw_lines(page, {50, 150, 250}, 14,
+                                   {{"Team", "Member", "Role"},
+                                    {"Sales", "Ada", "Lead"},
+                                    {"", "Brook", "Agent"},
+                                    {"Audit", "Carmen", "Lead"},
+                                    {"", "Dara", "Clerk"}});
+             }},
+        Case{"CellsWrappingUnderAnEmptyLabelJoinTheirRow",
+             [](PageDrawing& page) {
+                 draw_lines(page, {50, 80, 185}, 11,
+                            {{"Code", "Description", "Remarks"},
+                             {"A1", "Supply and fit new", "Work to be done"},
+                             {"", "valves on pumps", "by May"},
+                             {"A2", "Clean the tank", "Done"},
+                             {"A3", "Replace fan belts", "Yearly"}});
+                 return Tables{
+                     {{"Code", "Description", "Remarks"},
+                      {"A1", "Supply and fit new\nvalves on pumps", "Work to be done\nby May"},
+                      {"A2", "Clean the tank", "Done"},
+                      {"A3", "Replace fan belts", "Yearly"}}};
+             }},
+        Case{"SectionsAfterABlankLineStayOneTable",
+             [](PageDrawing& page) { return sections_parted_by_a_blank_line(page, true); }},
+        Case{"RowsAfterABlankLineStayInTheTable",
+             [](PageDrawing& page) { return sections_parted_by_a_blank_line(page, false); }},
+        Case{"TablesABlankLineApartWithOtherColumnsStayTwo",
+             [](PageDrawing& page) {
+                 auto regions = draw_plain(page, {50,
+                                                  100,
+                                                  {150, 60, 60},
+                                                  14,
+                                                  {{"Region", "2023", "2024"},
+                                                   {"North", "1,210", "1,340"},
+                                                   {"South", "760", "812"}}});
+                 auto stock = draw_plain(page, {50,
+                                                156,
+                                                {100, 60, 60, 60},
+                                                14,
+                                                {{"Product", "Units", "Price", "Stock"},
+                                                 {"Chairs", "340", "49.90", "12"},
+                                                 {"Desks", "85", "219.00", "7"}}});
+                 return Tables{regions, stock};
+             }},
+        Case{"BulletedLabelsKeepTheirBullets",
+             [](PageDrawing& page) {
+                 for (double y : {114.0, 128.0, 142.0})
+                     page.text(50, y, "•", 9);
+                 draw_lines(page, {68, 200, 260}, 14,
+                            {{"Item", "Qty", "Due"},
+                             {"Pumps", "4", "May"},
+                             {"Fans", "12", "June"},
+                             {"Motors", "2", "July"}});
+                 return Tables{{{"Item", "Qty", "Due"},
+                                {"• Pumps", "4", "May"},
+                                {"• Fans", "12", "June"},
+                                {"• Motors", "2", "July"}}};
              }},
         Case{"LargerTitleAboveIsNoRow",
              [](PageDrawing& page) {
