@@ -50,7 +50,7 @@ struct Settings {
     int lone_lines = 3;                  // one-cell lines in a row allowed inside a table
     double prose_words = 6;              // a column whose cells hold this many words is text
     double heading_gap = 0.8;            // of the font size, between a header line and the next
-    double heading_size = 0.1;           // share by which a header's font size may differ
+    double heading_size = 0.1;           // share by which a title is set larger than the table
     std::size_t column_layout_lines = 3; // lines of running text either side of a page gutter
     double gutter_gap = 3.0;             // of the font size: the white between two tables
     double gutter_ratio = 1.5;           // ... and to the widest white between their columns
