@@ -368,6 +368,16 @@ bool Passes::distinct_positions(const Table& table) const {
     return rows_with_cells >= 2 && widest >= 2 && 2 * whole_rows < rows_with_cells;
 }
 
+bool Passes::filled_enough(const Table& table) const {
+    std::size_t cells = 0, written = 0;
+    for (const Row& row : table)
+        for (const Cell& cell : row) {
+            cells += cell.has_value();
+            written += cell.has_value() && !cell->empty();
+        }
+    return static_cast<double>(written) >= settings.least_filled_cells * static_cast<double>(cells);
+}
+
 Component Passes::turned(const Component& component, int rotation) const {
     std::vector<platform::page_content::Segment> segments;
     for (const Rule& rule : component.horizontal)
@@ -447,7 +457,7 @@ std::optional<FoundTable> Passes::ruled_table(const Grid& grid,
     const Grid full =
         with_unruled_columns(with_unruled_rows(with_reopened_columns(grid, inner), inner), inner);
     auto found = grid_table(full, inner);
-    if (!found || !distinct_positions(found->table))
+    if (!found || !distinct_positions(found->table) || !filled_enough(found->table))
         return std::nullopt;
     double left = 0;
     if (const auto labels = row_labels(full, inner, beside, left)) {

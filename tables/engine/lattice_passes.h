@@ -104,6 +104,9 @@ struct Passes {
     // At least two rows and two columns of cells, and most rows not one cell across the whole
     // table (shaded stripes below a ruled header are no grid for the rows).
     bool distinct_positions(const Table& table) const;
+    // A chart's grid lines, or a blank form, rule a grid whose cells stay mostly empty; a table
+    // writes in a good share of them.
+    bool filled_enough(const Table& table) const;
     // The component's rules as a reader sees them with the page turned by `rotation`.
     Component turned(const Component& component, int rotation) const;
     // The labels of the rows set left of the ruled grid: short texts in line with the grid's

@@ -30,7 +30,8 @@ struct Settings {
     std::size_t max_positions = 100'000;   // likewise for the positions of one grid
     double unruled_column_gap = 0.8;       // of the font size: white that parts columns in a cell
     double label_reach = 3.0; // of the font size: row labels left of a grid end this close to it
-    std::size_t unruled_lines = 3; // lines showing a row or column that the rules leave out
+    std::size_t unruled_lines = 3;    // lines showing a row or column that the rules leave out
+    double least_filled_cells = 0.25; // share of a grid's cells a table writes in (not a chart)
 
     // Unruled tables: cells within a line.
     double word_space_min = 0.1;   // of the font size: narrower white is kerning, no blank

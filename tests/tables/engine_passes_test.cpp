@@ -181,6 +181,32 @@ TEST(LatticePasses, BorderNeedsMostOfTheSide) {
     EXPECT_EQ(passes.coverage(rules, 65, 0, 100), 0);
 }
 
+// A chart's grid lines around its plot, or a blank form, leave most cells empty; a table with a
+// few blanks is still a table. Grids of four rows by four columns, with this many cells written.
+struct FillCase {
+    const char* name;
+    int written;
+    bool table;
+};
+
+class GridFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(GridFill, MostlyEmptyGridsAreNoTables) {
+    const tables::engine::lattice::Passes passes{settings};
+    tables::engine::Table grid(4, tables::engine::Row(4, std::string()));
+    for (int i = 0; i < GetParam().written; ++i)
+        grid[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)] = "12.5";
+    EXPECT_EQ(passes.filled_enough(grid), GetParam().table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GridFill,
+                         testing::Values(FillCase{"AxisLabelsOnly", 2, false},
+                                         FillCase{"AQuarter", 4, true},
+                                         FillCase{"MostlyWritten", 13, true}),
+                         [](const testing::TestParamInfo<FillCase>& info) {
+                             return info.param.name;
+                         });
+
 // A line of 7-point text with raised and lowered small glyphs after its words, and the line
 // below it: the small glyphs stay in their base word.
 struct ScriptCase {
