@@ -171,32 +171,48 @@ std::vector<double> Passes::unruled_row_starts(const Grid& grid, std::size_t r,
     }
     const std::vector<TextLine> lines = text_lines(band, settings);
     const std::vector<std::size_t> cell = cell_of_column(grid, r);
+    std::vector<std::set<std::size_t>> line_cells;
     std::vector<double> starts;
-    std::size_t row_lines = 0;
-    std::set<std::set<std::size_t>> line_cells;
     bool amounts_on_every_line = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::set<std::size_t> cells;
         for (const Word& word : lines[i].words)
             cells.insert(cell[position_of(grid.xs, (word.x0 + word.x1) / 2)]);
-        line_cells.insert(cells);
+        line_cells.push_back(cells);
         amounts_on_every_line = amounts_on_every_line &&
                                 std::any_of(lines[i].words.begin(), lines[i].words.end(),
                                             [](const Word& word) { return amount(word.text); });
-        if (cells.size() < 2 || *cells.begin() != 0)
-            continue;
-        ++row_lines;
-        if (i > 0)
+        if (cells.size() >= 2 && *cells.begin() == 0 && i > 0)
             starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
     }
     // Below the header, a box whose lines each fill the same cells and each hold an amount
-    // holds rows that line up (a rule around every two rows); wrapped text leaves some cells a
-    // line short, or holds words only.
-    const bool lined_up = r > 0 && row_lines >= 2 && row_lines == lines.size() &&
-                          line_cells.size() == 1 && amounts_on_every_line;
-    if (row_lines < settings.unruled_lines && !lined_up)
+    // holds rows that line up (a rule around every few rows, the group's label on its first
+    // line only); wrapped text leaves some cells a line short, or holds words only.
+    if (r > 0 && amounts_on_every_line && rows_under_one_label(line_cells)) {
+        starts.clear();
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            starts.push_back((lines[i - 1].bottom + lines[i].top) / 2);
+        return starts;
+    }
+    const auto row_lines = std::count_if(line_cells.begin(), line_cells.end(), [](const auto& c) {
+        return c.size() >= 2 && *c.begin() == 0;
+    });
+    if (static_cast<std::size_t>(row_lines) < settings.unruled_lines)
         return {};
     return starts;
+}
+
+bool Passes::rows_under_one_label(const std::vector<std::set<std::size_t>>& line_cells) const {
+    if (line_cells.size() < 2)
+        return false;
+    const std::set<std::size_t>& row = line_cells.back();
+    if (row.size() < 2 || std::any_of(line_cells.begin() + 1, line_cells.end(),
+                                      [&](const auto& cells) { return cells != row; }))
+        return false;
+    const auto& first = line_cells.front();
+    return std::includes(first.begin(), first.end(), row.begin(), row.end()) &&
+           std::all_of(first.begin(), first.end(),
+                       [&](std::size_t c) { return row.count(c) > 0 || c < *row.begin(); });
 }
 
 Grid Passes::with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,10 @@ struct Passes {
     // row of wrapped cells.
     std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
                                            const std::vector<const Glyph*>& glyphs) const;
+    // By line of a box, the cells it writes in: after the first line each writes in the same
+    // cells (two or more), and the first line writes in those and perhaps in cells to their left
+    // (the label of the group of rows).
+    bool rows_under_one_label(const std::vector<std::set<std::size_t>>& line_cells) const;
     // Rows the rules leave out (rules around the header and the total only, or every few rows)
     // come from the text lines between them.
     Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;

@@ -651,6 +651,23 @@ bool Passes::too_far_apart(const TextLine& above, const TextLine& below,
     return gap > settings.ruled_row_gap * size || !rule_between(above, below, rulings);
 }
 
+bool Passes::evenly_spaced(const Region& region, const std::vector<Line>& lines,
+                           std::size_t i) const {
+    const TextLine& last = *region.lines.back().text;
+    const TextLine& line = *lines[i].text;
+    const double size = std::max(last.size, line.size);
+    if (region.lines.back().chunks.size() < 2 || lines[i].chunks.size() < 2)
+        return false;
+    const double step = line.top - last.top;
+    auto same_step = [&](const Line& above, const Line& below) {
+        return above.chunks.size() >= 2 && below.chunks.size() >= 2 &&
+               std::abs(below.text->top - above.text->top - step) <= settings.same_line * size;
+    };
+    const std::size_t count = region.lines.size();
+    return (count >= 2 && same_step(region.lines[count - 2], region.lines.back())) ||
+           (i + 1 < lines.size() && same_step(lines[i], lines[i + 1]));
+}
+
 std::vector<Line> Passes::heading_lines(const std::vector<Line>& above, const Line& first) const {
     std::vector<Line> heading;
     const TextLine* below = first.text;
@@ -684,10 +701,12 @@ std::vector<Region> Passes::candidate_regions(const std::vector<Line>& lines,
         lone = 0;
         above.clear();
     };
-    for (const Line& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
         const bool multi = line.chunks.size() >= 2;
         if (!current.lines.empty()) {
-            if (too_far_apart(*current.lines.back().text, *line.text, rulings))
+            if (too_far_apart(*current.lines.back().text, *line.text, rulings) &&
+                !evenly_spaced(current, lines, i))
                 close_region();
         }
         if (current.lines.empty() && !multi) {

@@ -171,6 +171,9 @@ struct Passes {
     void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) const;
     bool rule_between(const TextLine& above, const TextLine& below, const Rulings& rulings) const;
     bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& rulings) const;
+    // Line `i` carries on the region's rows at their own step: rows set wide apart (space after
+    // every cell's paragraph, as office programs print tables), each with cells of its own.
+    bool evenly_spaced(const Region& region, const std::vector<Line>& lines, std::size_t i) const;
     // Up to two one-cell lines right above `first`, each close to the line below it.
     std::vector<Line> heading_lines(const std::vector<Line>& above, const Line& first) const;
     // A one-cell line right below the previous line and clear of the first column: the next line

@@ -274,6 +274,20 @@ TEST(EngineRules, WideWhiteBetweenLinesEndsATable) {
     EXPECT_EQ(found(page), json_tables({first, second}));
 }
 
+// Rows set wide apart at one steady step (office programs print a paragraph's space after
+// every cell) are one table; a line further on than that step is not one of its rows.
+TEST(EngineRules, RowsSetWideApartAtOneStepStayOneTable) {
+    Page page = letter_page();
+    const Rows rows{{"Branch", "Staff", "Sales"},
+                    {"Harbour", "24", "3,271"},
+                    {"Old Town", "7", "1,986"},
+                    {"Station", "10", "6,791"}};
+    rows_at(page, 100, {50, 150, 250}, rows, 31);
+    const Rows apart{{"Pumps", "4", "7"}, {"Fans", "12", "3"}};
+    rows_at(page, 100 + 3 * 31 + 45, {50, 150, 250}, apart, 14);
+    EXPECT_EQ(found(page), json_tables({rows, apart}));
+}
+
 // A long label ends less than a letter's width before the next column; with no running
 // text on the page that white is still a column gap, not a blank between words.
 TEST(EngineRules, LongLabelCloseToTheNextColumn) {
@@ -488,6 +502,33 @@ TEST(EngineRules, TwoAlignedLinesInARuledRowStayOneRow) {
     EXPECT_EQ(found(page), json({{"Project", "Institution"},
                                  {"Public information\nand policy", "North Carolina\nUniversity"},
                                  {"Food research", "Michigan"}}));
+}
+
+// A box around each group of rows, the group's label on its first line only: every line of
+// figures is a row. Without a figure on every line the box's lines are wrapped cells.
+TEST(EngineRules, RowsBoxedInGroupsUnderTheirLabel) {
+    const std::vector<double> xs{50.0, 130.0, 230.0, 290.0};
+    auto boxed = [&](const Rows& body) {
+        Page page = letter_page();
+        grid_rules(page, xs, {88, 104, 160, 216});
+        rows_at(page, 100, {55, 135, 235}, {{"Region", "City", "Stores"}});
+        rows_at(page, 116, {55, 135, 235}, body);
+        return page;
+    };
+    const Rows groups{{"North", "Oslo", "6"}, {"", "Bergen", "2"},        {"", "Tromsø", "22"},
+                      {"", "Bodø", "18"},     {"South", "Arendal", "13"}, {"", "Mandal", "19"},
+                      {"", "Grimstad", "22"}, {"", "Lillesand", "27"}};
+    Rows expected{{"Region", "City", "Stores"}};
+    expected.insert(expected.end(), groups.begin(), groups.end());
+    EXPECT_EQ(found(boxed(groups)), json(expected));
+
+    Rows worded = groups;
+    worded[2][2] = "none";
+    worded[6][2] = "none";
+    EXPECT_EQ(found(boxed(worded)),
+              json({{"Region", "City", "Stores"},
+                    {"North", "Oslo\nBergen\nTromsø\nBodø", "6\n2\nnone\n18"},
+                    {"South", "Arendal\nMandal\nGrimstad\nLillesand", "13\n19\nnone\n27"}}));
 }
 
 // Vertical rules through the header only: the body's values still part at them.
