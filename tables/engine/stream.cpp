@@ -138,6 +138,36 @@ std::vector<double> Passes::column_separators(const Region& region) const {
                  gap_start > left)
             separators.push_back((gap_start + x) / 2);
     }
+    return without_lone_headers(multi, std::move(separators));
+}
+
+std::vector<double> Passes::without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
+                                                 std::vector<double> separators) const {
+    for (std::size_t c = 1; c + 1 <= separators.size(); ++c) {
+        auto in_column = [&](std::size_t column, const Chunk& chunk) {
+            return column_of(separators, chunk) == column;
+        };
+        const auto header = std::find_if(lines.front().begin(), lines.front().end(),
+                                         [&](const Chunk& chunk) { return in_column(c, chunk); });
+        if (header == lines.front().end())
+            continue;
+        double left_end = -unbounded, right_start = unbounded;
+        bool alone = true;
+        for (std::size_t l = 1; l < lines.size(); ++l) {
+            for (const Chunk& chunk : lines[l]) {
+                alone = alone && !in_column(c, chunk);
+                if (in_column(c - 1, chunk))
+                    left_end = std::max(left_end, chunk.x1);
+                if (in_column(c + 1, chunk))
+                    right_start = std::min(right_start, chunk.x0);
+            }
+        }
+        if (!alone)
+            continue;
+        const bool nearer_left = header->x0 - left_end < right_start - header->x1;
+        separators.erase(separators.begin() + static_cast<std::ptrdiff_t>(nearer_left ? c - 1 : c));
+        --c;
+    }
     return separators;
 }
 
@@ -158,6 +188,10 @@ Layout Passes::layout_of(const Region& region) const {
     return layout;
 }
 
+bool Passes::starts_with_mark(const TextLine& line) const {
+    return line.first_size <= settings.script_size * line.size;
+}
+
 Cells Passes::cells_of(const Line& line, const Region& region, const Layout& layout) const {
     const std::size_t columns = layout.separators.size() + 1;
     Cells cells{std::vector<std::string>(columns),
@@ -165,7 +199,8 @@ Cells Passes::cells_of(const Line& line, const Region& region, const Layout& lay
                 line.text->top,
                 line.text->bottom,
                 std::vector<double>(columns, -unbounded),
-                std::vector<double>(columns, 0)};
+                std::vector<double>(columns, 0),
+                starts_with_mark(*line.text)};
     for (const Chunk& chunk : chunks_within(line, region)) {
         const std::size_t column = column_of(layout.separators, chunk);
         std::string& text = cells.texts[column];
@@ -216,7 +251,7 @@ bool Passes::label_wraps(const Cells& row, const Cells& next) const {
 
 bool Passes::continues(const Cells& row, const Cells& next, double size,
                        const std::vector<double>& room_ends) const {
-    if (next.top - row.bottom > settings.continuation_gap * size)
+    if (next.note || next.top - row.bottom > settings.continuation_gap * size)
         return false;
     if (label_wraps(row, next))
         return true;

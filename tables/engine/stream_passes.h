@@ -50,6 +50,7 @@ struct Cells {
     // By column: where the text of the cell's last line ends, and the width of its first word.
     std::vector<double> ends = {};
     std::vector<double> first_words = {};
+    bool note = false; // starts with a footnote's mark: what follows the table, no wrapped text
     bool filled(std::size_t c) const { return !texts[c].empty(); }
 };
 
@@ -78,8 +79,14 @@ struct Passes {
     // Column boundaries: the centres of the white gaps that (nearly) every row of several cells
     // leaves open. A header spanning two columns is allowed to cross a gap.
     std::vector<double> column_separators(const Region& region) const;
+    // A column with text in the header line only, between two others (a header centred over
+    // a column of short labels, clear of them): the header belongs to the column nearer to it.
+    std::vector<double> without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
+                                             std::vector<double> separators) const;
     std::size_t column_of(const std::vector<double>& separators, const Chunk& chunk) const;
     Layout layout_of(const Region& region) const;
+    // A line led by a raised small mark ("ᵃ preferred model"): a footnote.
+    bool starts_with_mark(const TextLine& line) const;
     Cells cells_of(const Line& line, const Region& region, const Layout& layout) const;
     void append_below(Cells& row, const Cells& next) const;
     // Amounts, counts and dates: a wrapped line of text is rarely one of these.

@@ -55,6 +55,7 @@ TextLine make_line(std::vector<const Glyph*> glyphs, const Settings& settings) {
         sizes.push_back(glyph->font_size);
         previous = glyph;
     }
+    line.first_size = sizes.front();
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
     line.size = sizes[sizes.size() / 2];
     line.x0 = line.words.front().x0;

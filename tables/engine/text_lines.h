@@ -22,7 +22,8 @@ struct Word {
 struct TextLine {
     std::vector<Word> words; // left to right
     double x0, top, x1, bottom;
-    double size; // the typical font size of the line
+    double size;       // the typical font size of the line
+    double first_size; // the font size of its first glyph: smaller for a footnote's mark
 };
 
 // Upright glyphs (rotation 0) into lines from top to bottom.

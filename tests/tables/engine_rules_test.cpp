@@ -263,6 +263,30 @@ TEST(EngineRules, TitleNoteAndRunningHeadAreNoRows) {
     EXPECT_EQ(found(head), "[]");
 }
 
+// A footnote led by its raised mark, right under the last row and starting in lower case, is
+// no wrapped line of the last label; the mark after a label stays in the label.
+TEST(EngineRules, FootnoteUnderTheLastRowIsNoWrappedLabel) {
+    Page page = letter_page();
+    const Rows rows{{"Model", "R2", "Error"}, {"Linear", "0.91", "3.1"}, {"Spline", "0.99", "0.7"}};
+    rows_at(page, 100, {50, 150, 250}, rows);
+    text(page, 86, 111, "a", 6);
+    text(page, 50, 139, "a", 6);
+    text(page, 54, 142, "preferred model.");
+    EXPECT_EQ(found(page), json({rows[0], {"Lineara", "0.91", "3.1"}, rows[2]}));
+}
+
+// A header centred over a column of short labels, clear of them, heads that column: it makes
+// no column of its own between the labels and the figures.
+TEST(EngineRules, HeaderCentredOverShortLabelsHeadsThem) {
+    Page page = letter_page();
+    const Rows body{{"Linear", "0.91", "3.1"}, {"Cubic", "0.97", "1.9"}, {"Spline", "0.99", "0.7"}};
+    rows_at(page, 100, {92, 200, 260}, {{"Model", "R2", "Error"}});
+    rows_at(page, 114, {50, 200, 260}, body);
+    Rows expected{{"Model", "R2", "Error"}};
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(found(page), json(expected));
+}
+
 // More white between two lines than twice their size ends a table; a table set with its rows
 // one and a half sizes apart stays one.
 TEST(EngineRules, WideWhiteBetweenLinesEndsATable) {
