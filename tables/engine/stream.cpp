@@ -114,29 +114,47 @@ std::vector<double> Passes::column_separators(const Region& region) const {
         return {};
     // The text's coverage across the region as edges swept from left to right: the work
     // follows the number of cells, not the width of the page.
-    std::vector<std::pair<double, int>> edges;
-    for (const auto& chunks : multi) {
-        for (const Chunk& chunk : chunks) {
-            edges.emplace_back(chunk.x0, 1);
-            edges.emplace_back(chunk.x1, -1);
+    struct Edge {
+        double x;
+        int change;
+        bool header; // of the first line's text
+    };
+    std::vector<Edge> edges;
+    for (std::size_t l = 0; l < multi.size(); ++l) {
+        for (const Chunk& chunk : multi[l]) {
+            edges.push_back({chunk.x0, 1, l == 0});
+            edges.push_back({chunk.x1, -1, l == 0});
         }
     }
-    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
+        return a.x < b.x || (a.x == b.x && a.change > b.change);
     });
     const auto allowance =
         static_cast<int>(settings.gap_allowance * static_cast<double>(multi.size()));
     std::vector<double> separators;
     int cover = 0;
     double gap_start = left;
-    for (const auto& [x, change] : edges) {
+    // Within a gap: where it last turned white in every line, and where a header then began.
+    double clear_from = left, header_from = -unbounded;
+    for (const Edge& edge : edges) {
         const bool was_open = cover <= allowance;
-        cover += change;
-        if (!was_open && cover <= allowance)
-            gap_start = x;
-        else if (was_open && cover > allowance && x - gap_start >= settings.column_gap &&
-                 gap_start > left)
-            separators.push_back((gap_start + x) / 2);
+        const bool was_clear = cover == 0;
+        cover += edge.change;
+        if (cover == 0)
+            clear_from = edge.x, header_from = -unbounded;
+        else if (was_clear)
+            header_from = edge.header ? edge.x : -unbounded;
+        if (!was_open && cover <= allowance) {
+            gap_start = edge.x;
+        } else if (was_open && cover > allowance && edge.x - gap_start >= settings.column_gap &&
+                   gap_start > left) {
+            // A header that starts in the gap and runs on over the next column's text heads
+            // that column (flush left over figures flush right, as spreadsheets print them).
+            const bool header_runs_on = header_from - clear_from >= settings.column_gap &&
+                                        edge.x - header_from >= settings.column_gap;
+            separators.push_back(header_runs_on ? (clear_from + header_from) / 2
+                                                : (gap_start + edge.x) / 2);
+        }
     }
     return without_lone_headers(multi, std::move(separators));
 }

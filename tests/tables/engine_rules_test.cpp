@@ -287,6 +287,18 @@ TEST(EngineRules, HeaderCentredOverShortLabelsHeadsThem) {
     EXPECT_EQ(found(page), json(expected));
 }
 
+// A spreadsheet printed as it is: headers flush left in their cells, figures flush right, so
+// each header starts a little left of the white before its figures.
+TEST(EngineRules, HeadersFlushLeftOverFiguresFlushRight) {
+    Page page = letter_page();
+    const Rows rows{{"Product", "Q1", "Q2", "Q3"},  {"Chairs", "57", "57", "89"},
+                    {"Cabinets", "41", "34", "30"}, {"Stools", "80", "35", "97"},
+                    {"Lamps", "27", "59", "33"},    {"Desks", "26", "85", "71"}};
+    rows_at(page, 100, {50, 117, 147, 177}, {rows[0]});
+    rows_at(page, 114, {50, 128, 158, 188}, {rows.begin() + 1, rows.end()});
+    EXPECT_EQ(found(page), json(rows));
+}
+
 // More white between two lines than twice their size ends a table; a table set with its rows
 // one and a half sizes apart stays one.
 TEST(EngineRules, WideWhiteBetweenLinesEndsATable) {
