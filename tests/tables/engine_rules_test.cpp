@@ -297,6 +297,18 @@ TEST(EngineRules, HeadersFlushLeftOverFiguresFlushRight) {
     rows_at(page, 100, {50, 117, 147, 177}, {rows[0]});
     rows_at(page, 114, {50, 128, 158, 188}, {rows.begin() + 1, rows.end()});
     EXPECT_EQ(found(page), json(rows));
+    // Below the header, text reaching over the white into the next column stays where it
+    // starts: an indented section number is no header.
+    Page contents = letter_page();
+    const Rows sections{{"1", "Overview", "6"},
+                        {"2", "Roads", "6"},
+                        {"2.1", "Road model", "7"},
+                        {"3", "Model", "8"},
+                        {"4", "Bridges", "9"}};
+    rows_at(contents, 100, {50, 70, 200}, {sections.begin(), sections.begin() + 2});
+    rows_at(contents, 128, {60, 90, 200}, {sections[2]});
+    rows_at(contents, 142, {50, 70, 200}, {sections.begin() + 3, sections.end()});
+    EXPECT_EQ(found(contents), json(sections));
 }
 
 // More white between two lines than twice their size ends a table; a table set with its rows
