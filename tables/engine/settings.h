@@ -34,16 +34,18 @@ struct Settings {
     double least_filled_cells = 0.25; // share of a grid's cells a table writes in (not a chart)
 
     // Unruled tables: cells within a line.
-    double word_space_min = 0.1;   // of the font size: narrower white is kerning, no blank
-    double word_space_max = 0.6;   // ... wider white is no blank between words (a column gap)
-    double word_space = 0.25;      // the usual blank when a page shows none
-    double chunk_gap_min = 0.5;    // of the font size: a gap this wide parts two cells
-    double chunk_gap_max = 1.0;    // ... and one this wide always does
-    double justified_gap = 1.2;    // of the font size: wider blanks part cells
-    double justified_spread = 1.3; // widest to narrowest blank of a justified line
-    double monospaced_gap = 1.2;   // of a character's width: more than one blank
-    double span_margin = 1.0;      // points a cell's text must reach past a gap to span it
-    double bullet_gap = 2.0;       // of the font size: white after a bullet within its item
+    double word_space_min = 0.1;        // of the font size: narrower white is kerning, no blank
+    double word_space_max = 0.6;        // ... wider white is no blank between words (a column gap)
+    double word_space = 0.25;           // the usual blank when a page shows none
+    double chunk_gap_min = 0.5;         // of the font size: a gap this wide parts two cells
+    double chunk_gap_max = 1.0;         // ... and one this wide always does
+    double justified_gap = 1.2;         // of the font size: wider blanks part cells
+    double justified_spread = 1.3;      // widest to narrowest blank of a justified line
+    double monospaced_gap = 1.2;        // of a character's width: more than one blank
+    double span_margin = 1.0;           // points a cell's text must reach past a gap to span it
+    double aligned_edge = 1.0;          // points between text edges that line up down a column
+    std::size_t close_column_lines = 3; // lines whose words start where columns are set close
+    double bullet_gap = 2.0;            // of the font size: white after a bullet within its item
 
     // Unruled tables: which lines form a table.
     double row_gap = 2.0;                // of the font size: more white between lines ends a table

@@ -663,8 +663,91 @@ bool Passes::split_at_rule_gap(const Region& region, const Rulings& rulings,
     return true;
 }
 
+std::vector<Word> Passes::words_of(const Line& line, const Chunk& chunk) const {
+    std::vector<Word> words;
+    for (const Word& word : line.text->words) {
+        if (word.x0 >= chunk.x0 && word.x1 <= chunk.x1)
+            words.push_back(word);
+    }
+    return words;
+}
+
+std::vector<double> Passes::close_column_starts(const Region& region) const {
+    std::vector<const Line*> multi;
+    for (const Line& line : region.lines) {
+        if (chunks_within(line, region).size() >= 2)
+            multi.push_back(&line);
+    }
+    if (multi.size() < 2)
+        return {};
+    // Words that start inside a chunk right after a figure, by where they start, with the line
+    // they are on.
+    std::vector<std::pair<double, const Line*>> inner;
+    for (const Line* line : multi) {
+        for (const Chunk& chunk : chunks_within(*line, region)) {
+            const std::vector<Word> words = words_of(*line, chunk);
+            for (std::size_t w = 1; w < words.size(); ++w) {
+                if (numeric(words[w - 1].text))
+                    inner.emplace_back(words[w].x0, line);
+            }
+        }
+    }
+    std::sort(inner.begin(), inner.end());
+    const double tolerance = settings.aligned_edge;
+    auto starts_at = [&](const Line& line, double x) {
+        return std::any_of(line.text->words.begin(), line.text->words.end(),
+                           [&](const Word& word) { return std::abs(word.x0 - x) <= tolerance; });
+    };
+    std::vector<double> starts;
+    for (std::size_t i = 0; i < inner.size();) {
+        std::size_t j = i;
+        std::set<const Line*> lines;
+        while (j < inner.size() && inner[j].first - inner[i].first <= tolerance)
+            lines.insert(inner[j++].second);
+        const double x = inner[i].first;
+        i = j;
+        if (lines.size() < settings.close_column_lines || !starts_at(*multi.front(), x))
+            continue;
+        starts.push_back(x - tolerance);
+    }
+    return starts;
+}
+
+void Passes::split_at_close_columns(Region& region) const {
+    const std::vector<double> starts = close_column_starts(region);
+    if (starts.empty())
+        return;
+    for (Line& line : region.lines) {
+        std::vector<Chunk> chunks;
+        for (const Chunk& chunk : line.chunks) {
+            const bool parted = std::any_of(starts.begin(), starts.end(),
+                                            [&](double x) { return chunk.x0 < x && chunk.x1 > x; });
+            if (!parted) {
+                chunks.push_back(chunk);
+                continue;
+            }
+            const std::size_t first = chunks.size();
+            for (const Word& word : words_of(line, chunk)) {
+                const bool column_starts = chunks.size() == first ||
+                                           std::any_of(starts.begin(), starts.end(), [&](double x) {
+                                               return chunks.back().x1 < x && word.x0 >= x;
+                                           });
+                if (column_starts) {
+                    chunks.push_back({word.x0, word.x1, word.text, 1, word.x1 - word.x0});
+                } else {
+                    chunks.back().text += " " + word.text;
+                    chunks.back().x1 = std::max(chunks.back().x1, word.x1);
+                    ++chunks.back().words;
+                }
+            }
+        }
+        line.chunks = std::move(chunks);
+    }
+}
+
 void Passes::find_in_region(Region region, const Rulings& rulings,
                             std::vector<FoundTable>& out) const {
+    split_at_close_columns(region);
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
         if (region.lines.size() < 2)

@@ -175,6 +175,13 @@ struct Passes {
     // Two ruled tables side by side, parted where their rules part; false when there are none.
     bool split_at_rule_gap(const Region& region, const Rulings& rulings,
                            std::vector<FoundTable>& out) const;
+    std::vector<Word> words_of(const Line& line, const Chunk& chunk) const;
+    // Where columns set closer than a blank's width apart start (a spreadsheet printed as it is:
+    // figures flush right against text flush left): words right after a figure inside chunks,
+    // starting at one place in several lines, where the header line has a word too.
+    std::vector<double> close_column_starts(const Region& region) const;
+    // Parts the region's chunks where such columns start.
+    void split_at_close_columns(Region& region) const;
     void find_in_region(Region region, const Rulings& rulings, std::vector<FoundTable>& out) const;
     bool rule_between(const TextLine& above, const TextLine& below, const Rulings& rulings) const;
     bool too_far_apart(const TextLine& above, const TextLine& below, const Rulings& rulings) const;

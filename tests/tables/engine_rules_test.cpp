@@ -311,6 +311,34 @@ TEST(EngineRules, HeadersFlushLeftOverFiguresFlushRight) {
     EXPECT_EQ(found(contents), json(sections));
 }
 
+// Figures flush right against text flush left, closer than a blank's width: two columns when
+// several lines and the header start the text at one place. Words after a word are one cell.
+TEST(EngineRules, FiguresFlushRightAgainstTextFlushLeft) {
+    Page page = letter_page();
+    const Rows rows{{"Date", "Account", "Description", "Debit"},
+                    {"2024-01-03", "6100", "Travel", "10"},
+                    {"2024-01-09", "5200", "Phone", "321"},
+                    {"2024-02-01", "4000", "Office supplies", "201"},
+                    {"2024-02-14", "6100", "Rent", "667"}};
+    rows_at(page, 100, {50, 120, 170, 260}, {rows[0]});
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const double y = 100 + 14 * static_cast<double>(r);
+        auto flush_right = [&](double end, const std::string& figure) {
+            text(page, end - advance * 10 * static_cast<double>(figure.size()), y, figure);
+        };
+        flush_right(116, rows[r][0]);
+        flush_right(167.5, rows[r][1]);
+        text(page, 170, y, rows[r][2]);
+        flush_right(290, rows[r][3]);
+    }
+    EXPECT_EQ(found(page), json(rows));
+    Page lots = letter_page();
+    const Rows numbered{
+        {"Lot", "Qty"}, {"Lot 1 Cement", "40"}, {"Lot 2 Sand", "12"}, {"Lot 3 Gravel", "9"}};
+    rows_at(lots, 100, {50, 200}, numbered);
+    EXPECT_EQ(found(lots), json(numbered));
+}
+
 // More white between two lines than twice their size ends a table; a table set with its rows
 // one and a half sizes apart stays one.
 TEST(EngineRules, WideWhiteBetweenLinesEndsATable) {
