@@ -1,5 +1,6 @@
 #include "tables/engine/page_tables.h"
 
+#include "tables/engine/charts.h"
 #include "tables/engine/lattice.h"
 #include "tables/engine/leaders.h"
 #include "tables/engine/rulings.h"
@@ -93,6 +94,7 @@ std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
         for (FoundTable& table : unruled_tables(page, rotation, ruled, settings))
             found.push_back(std::move(table));
     }
+    found = without_charts(std::move(found), page, settings);
     reading_order(found);
     for (FoundTable& table : found) {
         for (Row& row : table.table) {
