@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// What a page shows, as a table finder needs it: the glyphs and the ruling lines, in the page
-// space the reader sees (the page's /Rotate applied, points, origin top left, y downwards).
+// What a page shows, as a table finder needs it: the glyphs, the ruling lines and the filled
+// areas, in the page space the reader sees (the page's /Rotate applied, points, origin top left, y
+// downwards).
 namespace platform::page_content {
 
 struct Glyph {
@@ -23,11 +24,17 @@ struct Segment {
     bool horizontal() const { return y0 == y1; }
 };
 
+// The bounding box of a filled shape that is no ruling: a bar or wedge of a chart, shading.
+struct Fill {
+    double x0, top, x1, bottom;
+};
+
 struct Page {
     double width = 0;
     double height = 0;
     std::vector<Glyph> glyphs;
     std::vector<Segment> segments;
+    std::vector<Fill> fills;
 };
 
 } // namespace platform::page_content

@@ -33,12 +33,14 @@ class Writer {
 
 constexpr std::size_t glyph_numbers = 6;
 constexpr std::size_t segment_numbers = 4;
+constexpr std::size_t fill_numbers = 4;
 constexpr std::size_t smallest_glyph =
     sizeof(quint32) + glyph_numbers * sizeof(double) + sizeof(qint32) + sizeof(quint8);
 
 std::size_t page_size(const page_content::Page& page) {
-    std::size_t size = 2 * sizeof(double) + 2 * sizeof(quint64) +
-                       page.segments.size() * segment_numbers * sizeof(double);
+    std::size_t size = 2 * sizeof(double) + 3 * sizeof(quint64) +
+                       page.segments.size() * segment_numbers * sizeof(double) +
+                       page.fills.size() * fill_numbers * sizeof(double);
     for (const auto& glyph : page.glyphs)
         size += smallest_glyph + glyph.text.size();
     return size;
@@ -148,6 +150,11 @@ QByteArray page_bytes(const page_content::Page& page) {
         for (double value : {segment.x0, segment.y0, segment.x1, segment.y1})
             out.put(value);
     }
+    out.put(quint64(page.fills.size()));
+    for (const auto& fill : page.fills) {
+        for (double value : {fill.x0, fill.top, fill.x1, fill.bottom})
+            out.put(value);
+    }
     return bytes;
 }
 
@@ -171,6 +178,11 @@ page_content::Page page_from(const QByteArray& bytes) {
     for (auto count = in.take<quint64>(); count > 0; --count) {
         auto& segment = page.segments.emplace_back();
         for (double* value : {&segment.x0, &segment.y0, &segment.x1, &segment.y1})
+            *value = in.take<double>();
+    }
+    for (auto count = in.take<quint64>(); count > 0; --count) {
+        auto& fill = page.fills.emplace_back();
+        for (double* value : {&fill.x0, &fill.top, &fill.x1, &fill.bottom})
             *value = in.take<double>();
     }
     if (!in.at_end())

@@ -23,6 +23,7 @@
 
 namespace reader {
 
+using platform::page_content::Fill;
 using platform::page_content::Glyph;
 using platform::page_content::Page;
 using platform::page_content::Segment;
@@ -42,6 +43,7 @@ void initialise_poppler() {
 
 // Vector drawings can hold millions of tiny paths; past this many rulings a page is a drawing.
 constexpr std::size_t max_segments = 60000;
+constexpr std::size_t max_fills = 60000;
 constexpr auto page_time_limit = std::chrono::seconds(5);
 // Rendering, straightening and recognising a scanned page; the caller's limit for such a page is
 // longer still, so the reader fails the page in words before it is ended.
@@ -75,12 +77,13 @@ bool is_blank(const Unicode* code_points, int count) {
     return true;
 }
 
-struct ClipBox {
+// A box in page space: a clip, or the bounds of a shape.
+struct PageBox {
     double x0, y0, x1, y1;
 };
 
 // Keeps the part of `segment` inside the clip box; false when nothing of it is left.
-bool clip_segment(Segment& segment, const ClipBox& clip) {
+bool clip_segment(Segment& segment, const PageBox& clip) {
     const double x0 = clip.x0 - clip_tolerance, x1 = clip.x1 + clip_tolerance;
     const double y0 = clip.y0 - clip_tolerance, y1 = clip.y1 + clip_tolerance;
     if (segment.horizontal()) {
@@ -149,7 +152,7 @@ class Collector final : public OutputDev {
                     spacing(state, sx, sy),
                     is_bold(state->getFont().get())};
         const double cx = (glyph.x0 + glyph.x1) / 2, cy = (glyph.top + glyph.bottom) / 2;
-        ClipBox clip;
+        PageBox clip;
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
         if (cx < clip.x0 || cx > clip.x1 || cy < clip.y0 || cy > clip.y1)
             return;
@@ -253,7 +256,7 @@ class Collector final : public OutputDev {
     }
 
     void collect_path(GfxState* state, bool filled) {
-        ClipBox clip;
+        PageBox clip;
         state->getClipBBox(&clip.x0, &clip.y0, &clip.x1, &clip.y1);
         const GfxPath* path = state->getPath();
         for (int s = 0; s < path->getNumSubpaths(); ++s) {
@@ -264,9 +267,11 @@ class Collector final : public OutputDev {
                 state->transform(subpath->getX(i), subpath->getY(i), &x, &y);
                 points.emplace_back(x, y);
             }
-            // A filled shape is a background; only one drawn thin stands for a line.
+            // A filled shape drawn thin stands for a line; any other is an area (shading, a
+            // chart's bar or wedge).
             if (filled) {
-                add_thin_fill(points, subpath, clip);
+                if (!add_thin_fill(points, subpath, clip))
+                    add_area(points, clip);
                 continue;
             }
             for (std::size_t i = 1; i < points.size(); ++i) {
@@ -276,29 +281,50 @@ class Collector final : public OutputDev {
         }
     }
 
-    // A thin filled rectangle is a line along its middle.
-    void add_thin_fill(const std::vector<std::pair<double, double>>& points,
-                       const GfxSubpath* subpath, const ClipBox& clip) {
+    static PageBox bounds(const std::vector<std::pair<double, double>>& points) {
+        PageBox box{points[0].first, points[0].second, points[0].first, points[0].second};
+        for (const auto& [x, y] : points) {
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
+        }
+        return box;
+    }
+
+    // A thin filled rectangle is a line along its middle; false when the shape is none.
+    bool add_thin_fill(const std::vector<std::pair<double, double>>& points,
+                       const GfxSubpath* subpath, const PageBox& clip) {
         if (points.size() < 4 || points.size() > 5)
-            return;
+            return false;
         for (std::size_t i = 1; i < points.size(); ++i) {
             if (subpath->getCurve(static_cast<int>(i)))
-                return;
+                return false;
         }
-        double x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
-        for (const auto& [x, y] : points) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
+        const auto [x0, y0, x1, y1] = bounds(points);
         if (y1 - y0 <= thin_fill && x1 - x0 > y1 - y0)
             add({x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, clip);
         else if (x1 - x0 <= thin_fill && y1 - y0 > x1 - x0)
             add({(x0 + x1) / 2, y0}, {(x0 + x1) / 2, y1}, clip);
+        else
+            return false;
+        return true;
     }
 
-    void add(std::pair<double, double> a, std::pair<double, double> b, const ClipBox& clip) {
+    // The part of a filled shape's box that shows: inside the clip and the page. Dots and
+    // slivers no wider than a thin fill are no area.
+    void add_area(const std::vector<std::pair<double, double>>& points, const PageBox& clip) {
+        if (points.empty() || page_.fills.size() >= max_fills)
+            return;
+        const PageBox box = bounds(points);
+        const Fill fill{std::max({box.x0, clip.x0, 0.0}), std::max({box.y0, clip.y0, 0.0}),
+                        std::min({box.x1, clip.x1, page_.width}),
+                        std::min({box.y1, clip.y1, page_.height})};
+        if (fill.x1 - fill.x0 > thin_fill && fill.bottom - fill.top > thin_fill)
+            page_.fills.push_back(fill);
+    }
+
+    void add(std::pair<double, double> a, std::pair<double, double> b, const PageBox& clip) {
         if (page_.segments.size() >= max_segments)
             return;
         Segment segment;

@@ -1,5 +1,6 @@
 #include "tables/engine/page_tables.h"
 
+#include "tables/engine/charts.h"
 #include "tables/engine/lattice.h"
 #include "tables/engine/leaders.h"
 #include "tables/engine/rulings.h"
@@ -56,8 +57,9 @@ void reading_order(std::vector<FoundTable>& tables) {
 // 4. unruled tables: the lines parted at the gutters of a page set in columns
 //    (page_columns.cpp), then (stream_passes.h) candidate regions of lines, columns from shared
 //    white gaps, titles, prose and side-by-side tables parted, rows joined from wrapped lines;
-// 5. every cell line put into reading order (bidi.cpp), tables into reading order (here);
-// 6. dot leaders dropped from the cells (leaders.cpp).
+// 5. charts dropped: tables holding a filled area their text does not cover (charts.cpp);
+// 6. every cell line put into reading order (bidi.cpp), tables into reading order (here);
+// 7. dot leaders dropped from the cells (leaders.cpp).
 // Unruled tables among the glyphs of one direction outside ruled tables, read turned upright
 // with the rules turned alike; their boxes as they lie on the page.
 std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page, int rotation,
@@ -93,6 +95,7 @@ std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
         for (FoundTable& table : unruled_tables(page, rotation, ruled, settings))
             found.push_back(std::move(table));
     }
+    found = without_charts(std::move(found), page, settings);
     reading_order(found);
     for (FoundTable& table : found) {
         for (Row& row : table.table) {

@@ -63,6 +63,12 @@ struct Settings {
     double column_gap = 0.5;       // points: a narrower white strip between cells is no gap
     double continuation_gap = 0.9; // of the font size, between a row and its next line
     double rule_span = 0.7;        // share of a table's width a row rule spans
+
+    // Charts.
+    // Of the font size: a fill this tall and wide that no text covers is a chart's bar or wedge.
+    // A table's empty shaded cell in a row of one line is lower; a bar may be narrow.
+    double chart_fill_height = 2.5;
+    double chart_fill_width = 1.0;
 };
 
 } // namespace tables::engine

@@ -1,5 +1,7 @@
 #include "tests/support/table_fixtures.h"
 
+#include <cstdio>
+
 namespace fixtures {
 
 namespace {
@@ -657,19 +659,64 @@ TableScene text_only() {
     return scene;
 }
 
+// A bar chart under a table: value axis, grid lines, bars and their values line up like cells,
+// but the bars stand beside the text. The table stays; the chart is none.
+TableScene table_over_bar_chart() {
+    TableScene scene{"table over a bar chart", PageDrawing(), {}};
+    furniture(scene.page, "Sales by region");
+    scene.tables.push_back(draw_plain(scene.page, {72,
+                                                   100,
+                                                   {110, 80, 80},
+                                                   14,
+                                                   {{"Region", "2023", "2024"},
+                                                    {"North", "35", "31"},
+                                                    {"South", "22", "25"},
+                                                    {"East", "28", "30"},
+                                                    {"West", "14", "19"}}}));
+    PageDrawing& page = scene.page;
+    const double axis = 460, per_unit = 4;
+    page.rectangle(100, 280, 320, 180);
+    for (int value = 0; value <= 40; value += 10) {
+        const double y = axis - value * per_unit;
+        page.line(100, y, 420, y, 0.8, 0.5);
+        page.text_right(95, y + 3, std::to_string(value), 9);
+    }
+    // Each value written on the line of a value axis label, as a chart's labels often fall.
+    const std::pair<const char*, double> bars[] = {
+        {"North", 38.5}, {"South", 18.5}, {"East", 28.5}, {"West", 8.5}};
+    double x = 120;
+    for (const auto& [name, value] : bars) {
+        const double top = axis - value * per_unit;
+        page.fill(x, top, 40, value * per_unit, 0.4);
+        char label[8];
+        std::snprintf(label, sizeof label, "%.1f", value);
+        page.text(x + 9.2, top - 3, label, 9);
+        page.text(x + 20 - 2.7 * static_cast<double>(std::string(name).size()), axis + 14, name, 9);
+        x += 75;
+    }
+    return scene;
+}
+
 } // namespace
 
 std::vector<TableScene> table_scenes() {
-    return {
-        ruled_grid(),       spanning_cells(),  multi_line_cells(),    empty_cells(),
-        open_frame(),       row_rules_only(),  borderless_numbers(),  two_tables(),
-        beside_paragraph(), rotated_page(),    non_latin(),           three_rules(),
-        grouped_rows(),     shaded_stripes(),  paragraph_between(),   two_text_columns(),
-        bullet_list(),      footnote_marks(),  bill_of_quantities(),  justified_text(),
-        wrapped_labels(),   spanning_header(), side_by_side(),        titled_table(),
-        bold_title(),       text_only(),       rows_boxed_in_pairs(), bulleted_column(),
-        zebra_rows(),       shaded_header(),   grey_cells_in_grid(),  highlight_inside_a_number(),
-        dot_leaders()};
+    return {ruled_grid(),          spanning_cells(),
+            multi_line_cells(),    empty_cells(),
+            open_frame(),          row_rules_only(),
+            borderless_numbers(),  two_tables(),
+            beside_paragraph(),    rotated_page(),
+            non_latin(),           three_rules(),
+            grouped_rows(),        shaded_stripes(),
+            paragraph_between(),   two_text_columns(),
+            bullet_list(),         footnote_marks(),
+            bill_of_quantities(),  justified_text(),
+            wrapped_labels(),      spanning_header(),
+            side_by_side(),        titled_table(),
+            bold_title(),          text_only(),
+            rows_boxed_in_pairs(), bulleted_column(),
+            zebra_rows(),          shaded_header(),
+            grey_cells_in_grid(),  highlight_inside_a_number(),
+            dot_leaders(),         table_over_bar_chart()};
 }
 
 PageDrawing benchmark_page(int number) {

@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::page_content::Fill;
 using platform::page_content::Segment;
 
 platform::page_content::Page first_page(const fixtures::PageDrawing& drawing) {
@@ -47,6 +48,34 @@ TEST(PageContent, RulingsAsTheReaderSeesThem) {
     EXPECT_TRUE(has(page.segments, {400, 200, 400, 250}));
     EXPECT_TRUE(has(page.segments, {400, 250, 500, 250}));
     EXPECT_EQ(page.segments.size(), 7u);
+}
+
+bool has_fill(const std::vector<Fill>& fills, Fill wanted) {
+    return std::any_of(fills.begin(), fills.end(), [&](const Fill& f) {
+        return std::abs(f.x0 - wanted.x0) < 0.6 && std::abs(f.top - wanted.top) < 0.6 &&
+               std::abs(f.x1 - wanted.x1) < 0.6 && std::abs(f.bottom - wanted.bottom) < 0.6;
+    });
+}
+
+// Filled shapes that are no rulings are areas, as boxes in page space: seen parts only, no
+// white ones, no lines or dots.
+TEST(PageContent, FilledAreasAsTheReaderSeesThem) {
+    fixtures::PageDrawing drawing;
+    drawing.fill(100, 160, 200, 1, 0.2);   // a thin filled rectangle: a ruling
+    drawing.fill(100, 180, 1.5, 1.5, 0.2); // a dot
+    drawing.fill(100, 200, 50, 30, 1.0);   // white
+    drawing.fill(100, 300, 200, 40, 0.8);  // a shaded box
+    drawing.content += "0.5 g 100 400 m 300 400 l 200 450 l f 0 g\n"; // a shaded triangle
+    drawing.content += "q 0 0 400 520 re W n\n";
+    drawing.fill(350, 500, 100, 100, 0.5); // cut at the clip's corner
+    drawing.content += "Q\n";
+    drawing.fill(580, 700, 100, 50, 0.5); // reaching past the page's edge
+    const auto page = first_page(drawing);
+    EXPECT_TRUE(has_fill(page.fills, {100, 300, 300, 340}));
+    EXPECT_TRUE(has_fill(page.fills, {100, 400, 300, 450}));
+    EXPECT_TRUE(has_fill(page.fills, {350, 500, 400, 520}));
+    EXPECT_TRUE(has_fill(page.fills, {580, 700, 612, 750}));
+    EXPECT_EQ(page.fills.size(), 4u);
 }
 
 TEST(PageContent, GlyphsUprightOnARotatedPage) {

@@ -46,7 +46,7 @@ class PageReader : public testing::Test {
 
 bool same(const platform::page_content::Page& a, const platform::page_content::Page& b) {
     if (a.width != b.width || a.height != b.height || a.glyphs.size() != b.glyphs.size() ||
-        a.segments.size() != b.segments.size())
+        a.segments.size() != b.segments.size() || a.fills.size() != b.fills.size())
         return false;
     for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
         const auto &g = a.glyphs[i], &h = b.glyphs[i];
@@ -60,6 +60,11 @@ bool same(const platform::page_content::Page& a, const platform::page_content::P
         if (s.x0 != t.x0 || s.y0 != t.y0 || s.x1 != t.x1 || s.y1 != t.y1)
             return false;
     }
+    for (std::size_t i = 0; i < a.fills.size(); ++i) {
+        const auto &f = a.fills[i], &g = b.fills[i];
+        if (f.x0 != g.x0 || f.top != g.top || f.x1 != g.x1 || f.bottom != g.bottom)
+            return false;
+    }
     return true;
 }
 
@@ -68,11 +73,14 @@ TEST_F(PageReader, ReadsEveryPageAsTheLibraryDoesInProcess) {
     const auto here = reader::PageDocument::open(path);
     const auto there = platform::page_reader::Document::open(path);
     ASSERT_EQ(there.page_count(), here.page_count());
+    std::size_t fills = 0; // shaded rows and cells
     for (int i = 0; i < here.page_count(); ++i) {
         const auto page = there.page(i);
         EXPECT_FALSE(page.glyphs.empty()) << i;
         EXPECT_TRUE(same(page, here.page(i))) << i;
+        fills += page.fills.size();
     }
+    EXPECT_GT(fills, 0u);
 }
 
 TEST_F(PageReader, PagesAskedForAtOnceComeInTheOrderAsked) {
