@@ -117,13 +117,14 @@ std::vector<double> Passes::column_separators(const Region& region) const {
     struct Edge {
         double x;
         int change;
-        bool header; // of the first line's text
+        bool header; // of the header lines' text
     };
+    const std::size_t headers = header_lines(multi, left);
     std::vector<Edge> edges;
     for (std::size_t l = 0; l < multi.size(); ++l) {
         for (const Chunk& chunk : multi[l]) {
-            edges.push_back({chunk.x0, 1, l == 0});
-            edges.push_back({chunk.x1, -1, l == 0});
+            edges.push_back({chunk.x0, 1, l < headers});
+            edges.push_back({chunk.x1, -1, l < headers});
         }
     }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
@@ -133,30 +134,54 @@ std::vector<double> Passes::column_separators(const Region& region) const {
         static_cast<int>(settings.gap_allowance * static_cast<double>(multi.size()));
     std::vector<double> separators;
     int cover = 0;
-    double gap_start = left;
-    // Within a gap: where it last turned white in every line, and where a header then began.
-    double clear_from = left, header_from = -unbounded;
+    double gap_start = left, clear_from = left;
+    HeaderInGap header;
     for (const Edge& edge : edges) {
         const bool was_open = cover <= allowance;
         const bool was_clear = cover == 0;
         cover += edge.change;
-        if (cover == 0)
-            clear_from = edge.x, header_from = -unbounded;
-        else if (was_clear)
-            header_from = edge.header ? edge.x : -unbounded;
+        if (cover == 0) {
+            if (header.from != -unbounded && header.to == -unbounded)
+                header.to = edge.x;
+            header.other_text = header.other_text || header.other_from != -unbounded;
+            clear_from = edge.x;
+        } else if (was_clear) {
+            if (edge.header && header.from == -unbounded)
+                header.before = clear_from, header.from = edge.x;
+            else
+                header.other_from = edge.x;
+        }
         if (!was_open && cover <= allowance) {
             gap_start = edge.x;
+            header = {};
         } else if (was_open && cover > allowance && edge.x - gap_start >= settings.column_gap &&
                    gap_start > left) {
-            // A header that starts in the gap and runs on over the next column's text heads
-            // that column (flush left over figures flush right, as spreadsheets print them).
-            const bool header_runs_on = header_from - clear_from >= settings.column_gap &&
-                                        edge.x - header_from >= settings.column_gap;
-            separators.push_back(header_runs_on ? (clear_from + header_from) / 2
-                                                : (gap_start + edge.x) / 2);
+            separators.push_back(separator_in_gap(gap_start, edge.x, header));
         }
     }
     return without_lone_headers(multi, std::move(separators));
+}
+
+std::size_t Passes::header_lines(const std::vector<std::vector<Chunk>>& lines, double left) const {
+    const auto body = std::find_if(lines.begin(), lines.end(), [&](const std::vector<Chunk>& line) {
+        return line.front().x0 <= left + settings.aligned_edge &&
+               std::any_of(line.begin() + 1, line.end(),
+                           [&](const Chunk& chunk) { return numeric(chunk.text); });
+    });
+    return body == lines.end() ? 1 : static_cast<std::size_t>(body - lines.begin());
+}
+
+double Passes::separator_in_gap(double from, double to, const HeaderInGap& header) const {
+    if (header.other_text || header.from == -unbounded || header.before < from ||
+        header.from - header.before < settings.column_gap)
+        return (from + to) / 2;
+    // A header in the white heads the column nearer to it: one that runs on over the next
+    // column's text (flush left over figures flush right, as spreadsheets print them), or one
+    // centred over figures set flush right.
+    const double room_after = header.to == -unbounded ? 0 : to - header.to;
+    if (room_after < header.from - header.before)
+        return (header.before + header.from) / 2;
+    return (header.to + to) / 2;
 }
 
 std::vector<double> Passes::without_lone_headers(const std::vector<std::vector<Chunk>>& lines,

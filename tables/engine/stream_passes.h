@@ -38,6 +38,14 @@ struct Region {
     double first_column = unbounded; // where its leftmost text starts
 };
 
+// Header text standing in a column gap: the white before it starts at `before`, the text runs
+// from `from` to `to` (unbounded below while it still runs).
+struct HeaderInGap {
+    double before = -unbounded, from = -unbounded, to = -unbounded;
+    double other_from = -unbounded; // where other text began: the next column's, or in the gap
+    bool other_text = false;        // stands in the gap too
+};
+
 struct Layout {
     std::vector<double> separators;
     std::vector<double> words_per_cell; // median per column
@@ -83,6 +91,12 @@ struct Passes {
     // a column of short labels, clear of them): the header belongs to the column nearer to it.
     std::vector<double> without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
                                              std::vector<double> separators) const;
+    // How many of the region's first lines of several cells are headers: those above the first
+    // line that starts in the first column and holds a figure after it (without one, the first).
+    std::size_t header_lines(const std::vector<std::vector<Chunk>>& lines, double left) const;
+    // Where the white from `from` to `to` parts two columns: in its middle, or beside a header
+    // standing in it.
+    double separator_in_gap(double from, double to, const HeaderInGap& header) const;
     std::size_t column_of(const std::vector<double>& separators, const Chunk& chunk) const;
     Layout layout_of(const Region& region) const;
     // A line led by a raised small mark ("ᵃ preferred model"): a footnote.

@@ -1,5 +1,6 @@
 #include "tables/engine/bidi.h"
 #include "tables/engine/json.h"
+#include "tables/engine/leaders.h"
 #include "tables/engine/page_tables.h"
 #include "tables/engine/turn.h"
 
@@ -276,15 +277,22 @@ TEST(EngineRules, FootnoteUnderTheLastRowIsNoWrappedLabel) {
 }
 
 // A header centred over a column of short labels, clear of them, heads that column: it makes
-// no column of its own between the labels and the figures.
+// no column of its own between the labels and the figures, whether the header's line is one
+// of a few (its text is a column of its own) or of many (its text may stand in a column gap).
 TEST(EngineRules, HeaderCentredOverShortLabelsHeadsThem) {
-    Page page = letter_page();
-    const Rows body{{"Linear", "0.91", "3.1"}, {"Cubic", "0.97", "1.9"}, {"Spline", "0.99", "0.7"}};
-    rows_at(page, 100, {92, 200, 260}, {{"Model", "R2", "Error"}});
-    rows_at(page, 114, {50, 200, 260}, body);
-    Rows expected{{"Model", "R2", "Error"}};
-    expected.insert(expected.end(), body.begin(), body.end());
-    EXPECT_EQ(found(page), json(expected));
+    const Rows body{{"Linear", "0.91", "3.1"},
+                    {"Cubic", "0.97", "1.9"},
+                    {"Spline", "0.99", "0.7"},
+                    {"Power", "0.93", "2.2"},
+                    {"Log", "0.88", "4.0"}};
+    for (const std::size_t rows : {3, 5}) {
+        Page page = letter_page();
+        rows_at(page, 100, {92, 200, 260}, {{"Model", "R2", "Error"}});
+        rows_at(page, 114, {50, 200, 260}, {body.begin(), body.begin() + rows});
+        Rows expected{{"Model", "R2", "Error"}};
+        expected.insert(expected.end(), body.begin(), body.begin() + rows);
+        EXPECT_EQ(found(page), json(expected));
+    }
 }
 
 // A spreadsheet printed as it is: headers flush left in their cells, figures flush right, so
@@ -298,17 +306,49 @@ TEST(EngineRules, HeadersFlushLeftOverFiguresFlushRight) {
     rows_at(page, 114, {50, 128, 158, 188}, {rows.begin() + 1, rows.end()});
     EXPECT_EQ(found(page), json(rows));
     // Below the header, text reaching over the white into the next column stays where it
-    // starts: an indented section number is no header.
-    Page contents = letter_page();
-    const Rows sections{{"1", "Overview", "6"},
-                        {"2", "Roads", "6"},
-                        {"2.1", "Road model", "7"},
-                        {"3", "Model", "8"},
-                        {"4", "Bridges", "9"}};
-    rows_at(contents, 100, {50, 70, 200}, {sections.begin(), sections.begin() + 2});
-    rows_at(contents, 128, {60, 90, 200}, {sections[2]});
-    rows_at(contents, 142, {50, 70, 200}, {sections.begin() + 3, sections.end()});
-    EXPECT_EQ(found(contents), json(sections));
+    // starts: an indented section number is no header, with its page number apart or led to.
+    for (const std::string leader : {"", " ........"}) {
+        Page contents = letter_page();
+        Rows sections{{"1", "Overview", "6"},
+                      {"2", "Roads", "6"},
+                      {"2.1", "Road model", "7"},
+                      {"3", "Model", "8"},
+                      {"4", "Bridges", "9"}};
+        if (!leader.empty()) {
+            for (auto& section : sections)
+                section = {section[0], section[1] + leader + " " + section[2]};
+        }
+        rows_at(contents, 100, {50, 70, 200}, {sections.begin(), sections.begin() + 2});
+        rows_at(contents, 128, {60, 90, 200}, {sections[2]});
+        rows_at(contents, 142, {50, 70, 200}, {sections.begin() + 3, sections.end()});
+        if (!leader.empty()) {
+            for (auto& section : sections)
+                section[1] = tables::engine::without_leaders(section[1]);
+        }
+        EXPECT_EQ(found(contents), json(sections));
+    }
+}
+
+// Headers centred in wide cells over figures set flush right, under a line of group headers:
+// each header stands in the white before its figures, nearer them than the column before.
+TEST(EngineRules, HeadersCentredOverFiguresFlushRight) {
+    Page page = letter_page();
+    rows_at(page, 86, {248, 388}, {{"2023", "2024"}});
+    rows_at(page, 100, {102, 210, 280, 350, 420}, {{"Branch", "Staff", "Sales", "Staff", "Sales"}});
+    const Rows body{{"Harbour", "31", "9,271", "32", "7,502"},
+                    {"Old Town", "35", "9,723", "15", "3,125"},
+                    {"Station", "35", "7,894", "14", "1,642"}};
+    for (std::size_t r = 0; r < body.size(); ++r) {
+        const double y = 114 + 14 * static_cast<double>(r);
+        text(page, 53, y, body[r][0]);
+        for (std::size_t c = 1; c < body[r].size(); ++c) {
+            const double end = 257 + 70 * static_cast<double>(c - 1);
+            text(page, end - advance * 10 * static_cast<double>(body[r][c].size()), y, body[r][c]);
+        }
+    }
+    Rows expected{{"", "2023", "", "2024", ""}, {"Branch", "Staff", "Sales", "Staff", "Sales"}};
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(found(page), json(expected));
 }
 
 // Figures flush right against text flush left, closer than a blank's width: two columns when
