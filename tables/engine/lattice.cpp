@@ -313,6 +313,59 @@ Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& g
     return grid;
 }
 
+std::optional<std::size_t> Passes::group_header_end(const Grid& grid, std::size_t r,
+                                                    const std::vector<TextLine>& lines) const {
+    std::vector<std::vector<std::pair<double, double>>> stretched;
+    for (const TextLine& line : lines)
+        stretched.push_back(stretches(line));
+    auto crosses_at = [](const std::vector<std::pair<double, double>>& line, double x) {
+        return std::any_of(line.begin(), line.end(), [&](const auto& stretch) {
+            return stretch.first < x && stretch.second > x;
+        });
+    };
+    for (std::size_t i = 1; i < stretched.size(); ++i) {
+        const std::vector<std::vector<std::pair<double, double>>> below(stretched.begin() + i,
+                                                                        stretched.end());
+        for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
+            const double x = grid.xs[c + 1];
+            if (!grid.border_right[r][c] &&
+                std::all_of(stretched.begin(), stretched.begin() + i,
+                            [&](const auto& line) { return crosses_at(line, x); }) &&
+                lines_apart_at(below, x) == below.size())
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+Grid Passes::with_group_headers_parted(const Grid& grid,
+                                       const std::vector<const Glyph*>& glyphs) const {
+    std::vector<std::vector<const Glyph*>> bands(grid.rows());
+    for (const Glyph* glyph : glyphs) {
+        if (glyph->rotation == 0)
+            bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
+    }
+    Grid out{grid.xs, {grid.ys.front()}, {}, {}};
+    for (std::size_t r = 0; r < grid.rows(); ++r) {
+        std::vector<bool> border_right = grid.border_right[r];
+        const std::vector<TextLine> lines = text_lines(bands[r], settings);
+        if (const auto end = group_header_end(grid, r, lines)) {
+            out.ys.push_back((lines[*end - 1].bottom + lines[*end].top) / 2);
+            out.border_right.push_back(border_right);
+            out.border_below.push_back(std::vector<bool>(grid.columns(), true));
+            std::vector<std::vector<std::pair<double, double>>> below;
+            for (std::size_t i = *end; i < lines.size(); ++i)
+                below.push_back(stretches(lines[i]));
+            for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
+                border_right[c] = border_right[c] || lines_apart_at(below, grid.xs[c + 1]) > 0;
+        }
+        out.ys.push_back(grid.ys[r + 1]);
+        out.border_right.push_back(border_right);
+        out.border_below.push_back(grid.border_below[r]);
+    }
+    return out;
+}
+
 Grid Passes::with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     Grid out{{grid.xs.front()},
              grid.ys,
@@ -470,8 +523,10 @@ std::optional<FoundTable> Passes::ruled_table(const Grid& grid,
                                               const Beside& beside) const {
     if (!fits_text(grid, inner))
         return std::nullopt;
-    const Grid full =
-        with_unruled_columns(with_unruled_rows(with_reopened_columns(grid, inner), inner), inner);
+    const Grid full = with_unruled_columns(
+        with_unruled_rows(with_reopened_columns(with_group_headers_parted(grid, inner), inner),
+                          inner),
+        inner);
     auto found = grid_table(full, inner);
     if (!found || !distinct_positions(found->table) || !filled_enough(found->table))
         return std::nullopt;

@@ -101,6 +101,14 @@ struct Passes {
     // A ruled column boundary that stops short of a row (rules only around the header) still
     // parts the row's cells where the text of several lines keeps clear of it.
     Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const;
+    // In row `r`, the first of the lines that stand apart on both sides of a column boundary the
+    // row's cell spans, when every line above it runs across that boundary: the end of a group
+    // header over its sub-headers. None when there is no such line.
+    std::optional<std::size_t> group_header_end(const Grid& grid, std::size_t r,
+                                                const std::vector<TextLine>& lines) const;
+    // A group header over its sub-headers in one ruled box: the sub-headers are a row of their
+    // own, parted where they stand apart.
+    Grid with_group_headers_parted(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
     // Columns the rules leave out (value columns under one ruled header, a missing vertical
     // rule) come from the white gaps that run down the whole column.
     Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;

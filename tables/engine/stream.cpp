@@ -705,35 +705,44 @@ std::vector<double> Passes::close_column_starts(const Region& region) const {
     }
     if (multi.size() < 2)
         return {};
-    // Words that start inside a chunk right after a figure, by where they start, with the line
-    // they are on.
-    std::vector<std::pair<double, const Line*>> inner;
+    // Words that start inside a chunk right after a figure, by where they start.
+    struct Start {
+        double x;
+        const Line* line;
+        bool figure; // the word itself
+    };
+    std::vector<Start> inner;
     for (const Line* line : multi) {
         for (const Chunk& chunk : chunks_within(*line, region)) {
             const std::vector<Word> words = words_of(*line, chunk);
             for (std::size_t w = 1; w < words.size(); ++w) {
                 if (numeric(words[w - 1].text))
-                    inner.emplace_back(words[w].x0, line);
+                    inner.push_back({words[w].x0, line, numeric(words[w].text)});
             }
         }
     }
-    std::sort(inner.begin(), inner.end());
+    std::sort(inner.begin(), inner.end(), [](const Start& a, const Start& b) { return a.x < b.x; });
     const double tolerance = settings.aligned_edge;
-    auto starts_at = [&](const Line& line, double x) {
-        return std::any_of(line.text->words.begin(), line.text->words.end(),
+    auto header_starts_at = [&](double x) {
+        const auto& words = multi.front()->text->words;
+        return std::any_of(words.begin(), words.end(),
                            [&](const Word& word) { return std::abs(word.x0 - x) <= tolerance; });
     };
     std::vector<double> starts;
     for (std::size_t i = 0; i < inner.size();) {
         std::size_t j = i;
         std::set<const Line*> lines;
-        while (j < inner.size() && inner[j].first - inner[i].first <= tolerance)
-            lines.insert(inner[j++].second);
-        const double x = inner[i].first;
+        bool figures = true;
+        for (; j < inner.size() && inner[j].x - inner[i].x <= tolerance; ++j) {
+            lines.insert(inner[j].line);
+            figures = figures && inner[j].figure;
+        }
+        const double x = inner[i].x;
         i = j;
-        if (lines.size() < settings.close_column_lines || !starts_at(*multi.front(), x))
-            continue;
-        starts.push_back(x - tolerance);
+        // Two figures side by side are two cells; a figure and a word only where the header
+        // starts a word too ("Lot 1 Cement" is one cell).
+        if (lines.size() >= settings.close_column_lines && (figures || header_starts_at(x)))
+            starts.push_back(x - tolerance);
     }
     return starts;
 }

@@ -191,8 +191,8 @@ struct Passes {
                            std::vector<FoundTable>& out) const;
     std::vector<Word> words_of(const Line& line, const Chunk& chunk) const;
     // Where columns set closer than a blank's width apart start (a spreadsheet printed as it is:
-    // figures flush right against text flush left): words right after a figure inside chunks,
-    // starting at one place in several lines, where the header line has a word too.
+    // figures flush right against text or figures flush left): words right after a figure
+    // inside chunks, starting at one place in several lines.
     std::vector<double> close_column_starts(const Region& region) const;
     // Parts the region's chunks where such columns start.
     void split_at_close_columns(Region& region) const;

@@ -647,6 +647,28 @@ TEST(EngineRules, RowsBoxedInGroupsUnderTheirLabel) {
                     {"South", "Arendal\nMandal\nGrimstad\nLillesand", "13\n19\nnone\n27"}}));
 }
 
+// A header box ruled around each group of columns only, a group header over its sub-headers
+// inside: the sub-headers are a row of their own, each over its column.
+TEST(EngineRules, GroupHeaderOverSubHeadersInOneRuledBox) {
+    Page page = letter_page();
+    const std::vector<double> xs{50, 130, 190, 250, 310, 370};
+    for (double y : {74.0, 104.0, 118.0, 132.0})
+        rule(page, xs.front(), y, xs.back(), y);
+    for (double x : {50.0, 130.0, 250.0, 370.0})
+        rule(page, x, 74, x, 132);
+    for (double x : {190.0, 310.0})
+        rule(page, x, 104, x, 132);
+    rows_at(page, 86, {178, 298}, {{"2023", "2024"}});
+    const Rows rows{{"Branch", "Staff", "Sales", "Staff", "Sales"},
+                    {"Harbour", "31", "9,271", "32", "7,502"},
+                    {"Old Town", "35", "9,723", "15", "3,125"}};
+    rows_at(page, 100, {55, 135, 195, 255, 315}, rows);
+    tables::engine::Table expected{{"", "2023", std::nullopt, "2024", std::nullopt}};
+    for (const auto& row : rows)
+        expected.push_back(tables::engine::Row(row.begin(), row.end()));
+    EXPECT_EQ(found(page), tables::engine::to_json({expected}));
+}
+
 // Vertical rules through the header only: the body's values still part at them.
 TEST(EngineRules, ColumnRulesThroughTheHeaderOnly) {
     Page page = letter_page();
