@@ -1,5 +1,6 @@
 #include "tables/engine/stream.h"
 #include "tables/engine/bidi.h"
+#include "tables/engine/number_form.h"
 #include "tables/engine/page_columns.h"
 #include "tables/engine/stream_passes.h"
 
@@ -280,6 +281,10 @@ bool Passes::numeric(const std::string& text) const {
     for (unsigned char c : text)
         digits += std::isdigit(c) != 0;
     return digits * 2 > text.size();
+}
+
+bool Passes::figure(const std::string& text) const {
+    return numeric(text) || has_number_form(text);
 }
 
 bool Passes::only_first(const Cells& cells) const {
@@ -716,8 +721,8 @@ std::vector<double> Passes::close_column_starts(const Region& region) const {
         for (const Chunk& chunk : chunks_within(*line, region)) {
             const std::vector<Word> words = words_of(*line, chunk);
             for (std::size_t w = 1; w < words.size(); ++w) {
-                if (numeric(words[w - 1].text))
-                    inner.push_back({words[w].x0, line, numeric(words[w].text)});
+                if (figure(words[w - 1].text))
+                    inner.push_back({words[w].x0, line, figure(words[w].text)});
             }
         }
     }

@@ -105,6 +105,8 @@ struct Passes {
     void append_below(Cells& row, const Cells& next) const;
     // Amounts, counts and dates: a wrapped line of text is rarely one of these.
     bool numeric(const std::string& text) const;
+    // A figure as written in a table: mostly digits, or a number a spreadsheet reads ("2.5%").
+    bool figure(const std::string& text) const;
     bool only_first(const Cells& cells) const;
     // A row label that wraps: its next line starts in lower case, either alone (the values stood
     // on the first line) or with the values (the first line held the label alone).

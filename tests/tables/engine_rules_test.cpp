@@ -351,8 +351,10 @@ TEST(EngineRules, HeadersCentredOverFiguresFlushRight) {
     EXPECT_EQ(found(page), json(expected));
 }
 
-// Figures flush right against text flush left, closer than a blank's width: two columns when
-// several lines and the header start the text at one place. Words after a word are one cell.
+// Figures flush right against text or figures flush left, closer than a blank's width, as
+// spreadsheets print them: two columns when several lines start the text at one place, and
+// the header starts a word there or the text is figures too. A number inside a label ("Lot 1
+// Cement") parts no cell.
 TEST(EngineRules, FiguresFlushRightAgainstTextFlushLeft) {
     Page page = letter_page();
     const Rows rows{{"Date", "Account", "Description", "Debit"},
@@ -377,6 +379,19 @@ TEST(EngineRules, FiguresFlushRightAgainstTextFlushLeft) {
         {"Lot", "Qty"}, {"Lot 1 Cement", "40"}, {"Lot 2 Sand", "12"}, {"Lot 3 Gravel", "9"}};
     rows_at(lots, 100, {50, 200}, numbered);
     EXPECT_EQ(found(lots), json(numbered));
+    Page shares = letter_page();
+    const Rows growth{{"Branch", "Sales", "Growth"},
+                      {"Harbour", "3271", "0.5%"},
+                      {"Old Town", "1986", "-6.5%"},
+                      {"Station", "6791", "3.2%"}};
+    rows_at(shares, 100, {50, 122, 182}, {growth[0]});
+    for (std::size_t r = 1; r < growth.size(); ++r) {
+        const double y = 100 + 14 * static_cast<double>(r);
+        text(shares, 50, y, growth[r][0]);
+        text(shares, 167.5 - advance * 10 * 4, y, growth[r][1]);
+        text(shares, 170, y, growth[r][2]);
+    }
+    EXPECT_EQ(found(shares), json(growth));
 }
 
 // More white between two lines than twice their size ends a table; a table set with its rows
