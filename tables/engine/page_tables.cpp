@@ -48,15 +48,18 @@ void reading_order(std::vector<FoundTable>& tables) {
 // The passes, in order:
 // 1. rulings: segments snapped and joined into rules (rulings.cpp);
 // 2. ruled tables (lattice_passes.h): crossing rules form grids that fit the text; a grid whose
-//    cells are mostly written sideways is turned with its text (turn.cpp); ruled column
-//    boundaries reopened where several lines keep clear of them, rows and then columns the
-//    rules leave out added from text lines and white gaps, glyphs into cells, row labels
-//    left of the grid added as its first column;
+//    cells are mostly written sideways is turned with its text (turn.cpp); sub-headers under
+//    a group header in one box made a row of their own, ruled column boundaries reopened
+//    where several lines keep clear of them, rows and then columns the rules leave out added
+//    from text lines and white gaps, glyphs into cells, row labels left of the grid added as
+//    its first column;
 // 3. the text outside ruled tables, direction by direction turned upright (turn.cpp), into
 //    lines and words, fake-bold overprints dropped (text_lines.cpp);
 // 4. unruled tables: the lines parted at the gutters of a page set in columns
-//    (page_columns.cpp), then (stream_passes.h) candidate regions of lines, columns from shared
-//    white gaps, titles, prose and side-by-side tables parted, rows joined from wrapped lines;
+//    (page_columns.cpp), then (stream_passes.h) candidate regions of lines (rows set wide
+//    apart at one step kept together), columns set closer than a blank parted, columns from
+//    shared white gaps (a header in a gap to the column nearer it), titles, prose and
+//    side-by-side tables parted, rows joined from wrapped lines (not a footnote);
 // 5. charts dropped: tables holding a filled area their text does not cover (charts.cpp);
 // 6. every cell line put into reading order (bidi.cpp), tables into reading order (here);
 // 7. dot leaders dropped from the cells (leaders.cpp).
