@@ -291,15 +291,25 @@ std::size_t Passes::lines_apart_at(const std::vector<std::vector<std::pair<doubl
     return apart;
 }
 
-Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const {
+std::vector<std::vector<const Glyph*>>
+Passes::row_bands(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     std::vector<std::vector<const Glyph*>> bands(grid.rows());
     for (const Glyph* glyph : glyphs) {
         if (glyph->rotation == 0)
             bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
     }
+    return bands;
+}
+
+bool Passes::fully_ruled(const Grid& grid, std::size_t r) const {
+    return std::all_of(grid.border_right[r].begin(), grid.border_right[r].end(),
+                       [](bool border) { return border; });
+}
+
+Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const {
+    const std::vector<std::vector<const Glyph*>> bands = row_bands(grid, glyphs);
     for (std::size_t r = 0; r < grid.rows(); ++r) {
-        if (std::all_of(grid.border_right[r].begin(), grid.border_right[r].end(),
-                        [](bool border) { return border; }))
+        if (fully_ruled(grid, r))
             continue;
         std::vector<std::vector<std::pair<double, double>>> lines;
         for (const TextLine& line : text_lines(bands[r], settings))
@@ -313,11 +323,9 @@ Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& g
     return grid;
 }
 
-std::optional<std::size_t> Passes::group_header_end(const Grid& grid, std::size_t r,
-                                                    const std::vector<TextLine>& lines) const {
-    std::vector<std::vector<std::pair<double, double>>> stretched;
-    for (const TextLine& line : lines)
-        stretched.push_back(stretches(line));
+std::optional<std::size_t> Passes::group_header_end(
+    const Grid& grid, std::size_t r,
+    const std::vector<std::vector<std::pair<double, double>>>& stretched) const {
     auto crosses_at = [](const std::vector<std::pair<double, double>>& line, double x) {
         return std::any_of(line.begin(), line.end(), [&](const auto& stretch) {
             return stretch.first < x && stretch.second > x;
@@ -340,22 +348,21 @@ std::optional<std::size_t> Passes::group_header_end(const Grid& grid, std::size_
 
 Grid Passes::with_group_headers_parted(const Grid& grid,
                                        const std::vector<const Glyph*>& glyphs) const {
-    std::vector<std::vector<const Glyph*>> bands(grid.rows());
-    for (const Glyph* glyph : glyphs) {
-        if (glyph->rotation == 0)
-            bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
-    }
+    const std::vector<std::vector<const Glyph*>> bands = row_bands(grid, glyphs);
     Grid out{grid.xs, {grid.ys.front()}, {}, {}};
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         std::vector<bool> border_right = grid.border_right[r];
-        const std::vector<TextLine> lines = text_lines(bands[r], settings);
-        if (const auto end = group_header_end(grid, r, lines)) {
+        const std::vector<TextLine> lines =
+            fully_ruled(grid, r) ? std::vector<TextLine>() : text_lines(bands[r], settings);
+        std::vector<std::vector<std::pair<double, double>>> stretched;
+        for (const TextLine& line : lines)
+            stretched.push_back(stretches(line));
+        if (const auto end = group_header_end(grid, r, stretched)) {
             out.ys.push_back((lines[*end - 1].bottom + lines[*end].top) / 2);
             out.border_right.push_back(border_right);
             out.border_below.push_back(std::vector<bool>(grid.columns(), true));
-            std::vector<std::vector<std::pair<double, double>>> below;
-            for (std::size_t i = *end; i < lines.size(); ++i)
-                below.push_back(stretches(lines[i]));
+            const std::vector<std::vector<std::pair<double, double>>> below(
+                stretched.begin() + static_cast<std::ptrdiff_t>(*end), stretched.end());
             for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
                 border_right[c] = border_right[c] || lines_apart_at(below, grid.xs[c + 1]) > 0;
         }

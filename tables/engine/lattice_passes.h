@@ -98,14 +98,20 @@ struct Passes {
     // In row `r`, the lines of text on both sides of `x` when no text crosses it; 0 when some does.
     std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
                                double x) const;
+    // The upright glyphs by the grid row they stand in.
+    std::vector<std::vector<const Glyph*>> row_bands(const Grid& grid,
+                                                     const std::vector<const Glyph*>& glyphs) const;
+    // Every column boundary of row `r` is ruled.
+    bool fully_ruled(const Grid& grid, std::size_t r) const;
     // A ruled column boundary that stops short of a row (rules only around the header) still
     // parts the row's cells where the text of several lines keeps clear of it.
     Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const;
-    // In row `r`, the first of the lines that stand apart on both sides of a column boundary the
-    // row's cell spans, when every line above it runs across that boundary: the end of a group
-    // header over its sub-headers. None when there is no such line.
-    std::optional<std::size_t> group_header_end(const Grid& grid, std::size_t r,
-                                                const std::vector<TextLine>& lines) const;
+    // In row `r`, given its lines' stretches, the first of the lines that stand apart on both
+    // sides of a column boundary the row's cell spans, when every line above it runs across
+    // that boundary: the end of a group header over its sub-headers. None when there is none.
+    std::optional<std::size_t>
+    group_header_end(const Grid& grid, std::size_t r,
+                     const std::vector<std::vector<std::pair<double, double>>>& lines) const;
     // A group header over its sub-headers in one ruled box: the sub-headers are a row of their
     // own, parted where they stand apart.
     Grid with_group_headers_parted(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
