@@ -3,7 +3,8 @@
 ;            -DOUTFILE=<exe> installer.nsi
 ; The two lists, written by the script from the portable folder, install and remove each of its
 ; files by name: the uninstaller removes what was installed and nothing else. /S runs silently.
-Unicode true
+; A 64-bit installer: it runs where only 64-bit programs can (Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
@@ -29,6 +30,7 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 
 Section "Install"
   SetShellVarContext all
+  SetRegView 64
   !include "${INSTALL_LIST}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -56,6 +58,7 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext all
+  SetRegView 64
   !include "${REMOVE_LIST}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
