@@ -27,11 +27,12 @@ void check_page_tree_depth(QPDF& document, const QString& description);
 // PATH". Reads every object the trailer leads to (not the streams' data).
 void check_nesting_depth(QPDF& document, const QString& description);
 
-// A map's page may carry thousands of links; a hundred times as many is no page to copy.
-inline constexpr int most_annotations = 100'000;
+// A map's page may carry thousands of links. Copying takes some 10 KB and 0.5 ms for each, so a
+// page of 20,000 costs 200 MB and 10 s in every document it goes into.
+inline constexpr int most_annotations = 20'000;
 
 // Throws PdfError when a page of `pages` holds more than most_annotations annotations:
-// "page 3 holds too many annotations (over 100,000): PATH".
+// "page 3 holds too many annotations (over 20,000 annotations): PATH".
 void check_annotation_counts(const std::vector<QPDFPageObjectHelper>& pages,
                              const QString& description);
 

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"form_chain_30000_deep", HostileKind::form_chain, 30'000,
                     "the document's objects are nested too deeply (over 100,000 levels)"},
         HostileCase{"structure_tree_15000_deep", HostileKind::structure, 15'000, nullptr},
-        HostileCase{"links_100001_on_a_page", HostileKind::link_crowd, 100'001,
-                    "page 1 holds too many annotations (over 100,000 annotations)"}),
+        HostileCase{"links_20001_on_a_page", HostileKind::link_crowd, 20'001,
+                    "page 1 holds too many annotations (over 20,000 annotations)"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 } // namespace

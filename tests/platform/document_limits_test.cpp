@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr},
                     LimitCase{"forms_past_limit", HostileKind::form_chain, forms_within_limit + 1,
                               "the document's objects are nested too deeply (over 100,000 levels)"},
-                    LimitCase{"links_at_limit", HostileKind::link_crowd, 100'000, nullptr},
-                    LimitCase{"links_past_limit", HostileKind::link_crowd, 100'001,
-                              "page 1 holds too many annotations (over 100,000 annotations)"}),
+                    LimitCase{"links_at_limit", HostileKind::link_crowd, 20'000, nullptr},
+                    LimitCase{"links_past_limit", HostileKind::link_crowd, 20'001,
+                              "page 1 holds too many annotations (over 20,000 annotations)"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 } // namespace
