@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/frames.h"
 #include "app/job_input_block.h"
+#include "platform/job_stack.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -242,11 +243,14 @@ bool run_long_job(const QString& title, const std::function<void(const platform:
         QEventLoop loop;
         std::unique_ptr<QThread> worker(QThread::create([&] {
             try {
+                // Cancel is heard at once, even inside the opening of a damaged file.
+                const platform::StopHeardByReads reads_hear(progress);
                 work(progress);
             } catch (...) {
                 failure = std::current_exception();
             }
         }));
+        worker->setStackSize(platform::job_stack_bytes);
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(std::max<qint64>(0, progress_window_delay_ms - ran_before_ms), &view,
                            &JobView::show_window);

@@ -1,9 +1,11 @@
 // Writes the generated inputs that the benchmark scripts measure.
+#include "tests/support/hostile_pdf.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/shared_resources_pdf.h"
 
 #include <QString>
 #include <iostream>
+#include <map>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <string>
@@ -13,7 +15,8 @@ namespace {
 
 constexpr const char* usage = "usage: benchgen pages N IMAGE_BYTES_PER_PAGE OUT\n"
                               "       benchgen shared N IMAGES IMAGE_BYTES OUT\n"
-                              "       benchgen book N OUT FONT.ttf...\n";
+                              "       benchgen book N OUT FONT.ttf...\n"
+                              "       benchgen hostile pages|forms|structure|links SIZE OUT\n";
 
 // A TrueType font embedded whole, with WinAnsi codes and an even advance: enough for the
 // writer and the page operations, which never lay text out.
@@ -80,6 +83,14 @@ int main(int argc, char** argv) {
     } else if (args.size() >= 4 && args[0] == "book") {
         fixtures::write_file(QString::fromStdString(args[2]),
                              book(std::stoi(args[1]), {args.begin() + 3, args.end()}));
+    } else if (args.size() == 4 && args[0] == "hostile") {
+        using fixtures::HostileKind;
+        const std::map<std::string, HostileKind> kinds{{"pages", HostileKind::page_tree},
+                                                       {"forms", HostileKind::form_chain},
+                                                       {"structure", HostileKind::structure},
+                                                       {"links", HostileKind::link_crowd}};
+        fixtures::write_file(QString::fromStdString(args[3]),
+                             fixtures::hostile_pdf(kinds.at(args[1]), std::stoi(args[2])));
     } else {
         std::cerr << usage;
         return 2;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs every operation of the driver over each PDF of a folder and counts, per operation, how
-# the runs ended: ok (status 0), refused (status 1, a message), crash (any other status or a
-# signal), over time (still running after SECONDS), memory (out of memory under a MEGABYTES
-# address-space limit); with the highest peak memory (GNU time) of any run of the operation.
+# the runs ended: ok (status 0), refused (status 1, one line), crash (any other status or a
+# signal), over time (still running after SECONDS, then killed), memory (out of memory under a
+# MEGABYTES address-space limit); and apart from that, debris (a run that left a hidden file,
+# such as a temporary, in its folder) and long refusals (status 1 with more than one line); with
+# the highest peak memory (GNU time) of any run of the operation.
 # Each run works on a copy of the PDF in a scratch folder, so the folder is only read.
 # Usage: bench/robustness.sh FOLDER [SECONDS] [MEGABYTES]   (DRIVER=path picks another pdfdriver)
 set -euo pipefail
@@ -47,6 +49,9 @@ run() {
   status=$?
   set -e
   peak=$(tail -n 1 "$work/time" | grep -Eo '^[0-9]+$' || echo 0)
+  find "$work/run" -name '.*' | grep -q . && echo "$operation: debris on $pdf" >&2 && echo "debris" >> "$work/notes"
+  [ "$status" -eq 1 ] && [ "$(wc -l < "$work/stderr")" -gt 1 ] &&
+    echo "$operation: long refusal on $pdf" >&2 && echo "long" >> "$work/notes"
   if [ "$status" -eq 0 ]; then echo "ok $peak"
   elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then echo "over-time $peak"
   elif grep -qiE "bad_alloc|out of memory|memory limit" "$work/stderr"; then echo "memory $peak"
@@ -57,10 +62,12 @@ run() {
 declare -A count peak_of
 files=("$folder"/*.pdf)
 for operation in "${operations[@]}"; do
-  for kind in ok refused crash over-time memory; do count[$operation.$kind]=0; done
+  for kind in ok refused crash over-time memory debris long; do count[$operation.$kind]=0; done
   peak_of[$operation]=0
   for pdf in "${files[@]}"; do
+    : > "$work/notes"
     read -r outcome peak < <(run "$operation" "$pdf")
+    for note in $(cat "$work/notes"); do count[$operation.$note]=$((count[$operation.$note] + 1)); done
     count[$operation.$outcome]=$((count[$operation.$outcome] + 1))
     [ "$peak" -gt "${peak_of[$operation]}" ] && peak_of[$operation]=$peak
     case $outcome in crash | over-time | memory) echo "$operation: $outcome on $pdf" >&2 ;; esac
@@ -68,9 +75,11 @@ for operation in "${operations[@]}"; do
 done
 
 echo "${#files[@]} PDFs from $folder, limits ${seconds} s and ${megabytes} MB per run"
-printf '%-11s %6s %8s %6s %10s %7s %10s\n' operation ok refused crash "over time" memory "peak MB"
+printf '%-11s %6s %8s %6s %10s %7s %7s %6s %10s\n' operation ok refused crash "over time" memory \
+  debris long "peak MB"
 for operation in "${operations[@]}"; do
-  printf '%-11s %6d %8d %6d %10d %7d %10d\n' "$operation" "${count[$operation.ok]}" \
+  printf '%-11s %6d %8d %6d %10d %7d %7d %6d %10d\n' "$operation" "${count[$operation.ok]}" \
     "${count[$operation.refused]}" "${count[$operation.crash]}" "${count[$operation.over-time]}" \
-    "${count[$operation.memory]}" $((peak_of[$operation] / 1024))
+    "${count[$operation.memory]}" "${count[$operation.debris]}" "${count[$operation.long]}" \
+    $((peak_of[$operation] / 1024))
 done

@@ -4,6 +4,7 @@
 #include "cli/help.h"
 #include "cli/password_input.h"
 #include "cli/terminal_progress.h"
+#include "platform/job_stack.h"
 
 #include <QString>
 #include <algorithm>
@@ -44,8 +45,10 @@ int run_command(const CommandLine& line) {
     try {
         // Gone, with its line, before a failure is printed.
         const TerminalProgress progress;
-        line.command->run({line.arguments, read_once, confirm, progress.progress(),
-                             line.ocr_languages});
+        platform::run_on_job_stack([&] {
+            line.command->run(
+                {line.arguments, read_once, confirm, progress.progress(), line.ocr_languages});
+        });
         return 0;
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);

@@ -6,13 +6,20 @@
 
 namespace keeping {
 
-void write_kept_pages(platform::pdf::Document& source,
-                      const std::vector<QPDFPageObjectHelper>& pages, const QString& output,
-                      const platform::Progress& progress) {
+platform::pdf::Document kept_pages_document(platform::pdf::Document& source,
+                                            const std::vector<QPDFPageObjectHelper>& pages,
+                                            const platform::Progress& progress) {
     auto document = platform::pdf::Document::empty();
     KeptDocument kept(document.qpdf());
     kept.carry(source.qpdf(), FormPageAppender(document).append(source, pages, progress), progress);
     kept.finish(progress);
+    return document;
+}
+
+void write_kept_pages(platform::pdf::Document& source,
+                      const std::vector<QPDFPageObjectHelper>& pages, const QString& output,
+                      const platform::Progress& progress) {
+    auto document = kept_pages_document(source, pages, progress);
     platform::pdf::write(document, output, platform::pdf::keeping_protection_of(source), progress);
 }
 

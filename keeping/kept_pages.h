@@ -9,9 +9,14 @@
 
 namespace keeping {
 
-// Writes to `output`, atomically, a new document of `pages` of `source`, in their order, with
-// the form fields that have a widget on them and what KeptDocument keeps of `source`; a
-// protected source's encryption and permissions stay.
+// A new document of `pages` of `source`, in their order, with the form fields that have a widget
+// on them and what KeptDocument keeps of `source`.
+platform::pdf::Document kept_pages_document(platform::pdf::Document& source,
+                                            const std::vector<QPDFPageObjectHelper>& pages,
+                                            const platform::Progress& progress = {});
+
+// Writes `kept_pages_document` to `output`, atomically; a protected source's encryption and
+// permissions stay.
 void write_kept_pages(platform::pdf::Document& source,
                       const std::vector<QPDFPageObjectHelper>& pages, const QString& output,
                       const platform::Progress& progress = {});

@@ -146,9 +146,10 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
 void write_in_place(platform::pdf::Document& base, const QString& path,
                     const platform::Progress& progress) {
     progress.stop_if_asked();
+    const auto unstoppable = progress.without_stop();
+    const platform::StopHeardByReads reads_go_on(unstoppable);
     platform::pdf::write(
-        base, path, [](QPDFWriter& writer) { writer.setPreserveEncryption(true); },
-        progress.without_stop());
+        base, path, [](QPDFWriter& writer) { writer.setPreserveEncryption(true); }, unstoppable);
 }
 
 } // namespace pages

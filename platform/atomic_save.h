@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/readable_file.h"
+
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -19,12 +23,34 @@ namespace platform {
 //
 // The saved file keeps the mode of the file it replaces; a new file gets the mode the user's
 // umask gives, as a plain write would. The system's calls live in atomic_save_linux.cpp.
-void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write);
+// `check`, when given, reads the written file back before it takes its name; what it throws
+// fails the save.
+void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write,
+                     const std::function<void(ReadableFile written)>& check = {});
 
 // The same for writers that need a file name of their own (libraries that open the file
 // themselves): `write` receives the temporary path to fill.
 void save_atomically_via_path(const QString& path,
                               const std::function<void(const QString& temporary_path)>& write);
+
+// Files saved together: each is written as save_atomically writes it but stays unnamed (an
+// unnamed file, open until the batch ends), so that all take their names at once or none does.
+// `commit` syncs them all, names them all and syncs each folder once; a batch ended without
+// a commit, or whose commit failed before the naming, leaves nothing.
+class SaveBatch {
+  public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+    void add(const QString& path, const std::function<void(QIODevice& out)>& write);
+    void commit();
+
+  private:
+    struct Pending;
+    std::vector<std::unique_ptr<Pending>> pending_;
+};
 
 // Makes `copy` a second name of the file at `source` (following a link), replacing any file
 // called `copy` at once and syncing the folder: a copy that costs no bytes. It stays untouched

@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +115,19 @@ class NamedSlot {
     int slot_ = -1;
 };
 
+// A batch keeps every file it writes open until all are written: allow as many as the system
+// lets a process have.
+void raise_open_file_limit() {
+    static std::once_flag raised;
+    std::call_once(raised, [] {
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+            limit.rlim_cur = limit.rlim_max;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+    });
+}
+
 // A free name beside the target: ".NAME.xxxxxxxx".
 QString temporary_name(const QFileInfo& target) {
     return QStringLiteral("%1/.%2.%3")
@@ -170,6 +186,25 @@ class TemporaryFile : public QIODevice {
     }
 
     void commit(std::optional<mode_t> mode) {
+        finish_writing();
+        make_durable(mode);
+        take_name();
+        sync_folder(target_);
+    }
+
+    // The bytes written so far, to be read through a descriptor of their own.
+    ReadableFile read_back() {
+        write_buffer();
+        throw_if_failed();
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        const int descriptor = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            fail(errno, target_);
+        return ReadableFile(descriptor);
+    }
+
+    // Writes what is buffered and has the disk start on all of it.
+    void finish_writing() {
         write_buffer();
         throw_if_failed();
         if (descriptor_ < 0) {
@@ -177,6 +212,11 @@ class TemporaryFile : public QIODevice {
             if (descriptor_ < 0)
                 fail(errno, target_);
         }
+        start_writeback(0);
+    }
+
+    // Syncs the finished file and gives it a hidden name beside the target.
+    void make_durable(std::optional<mode_t> mode) {
         if (mode && ::fchmod(descriptor_, *mode) != 0)
             fail(errno, target_);
         if (::fsync(descriptor_) != 0)
@@ -187,11 +227,16 @@ class TemporaryFile : public QIODevice {
         descriptor_ = -1;
         if (closed != 0)
             fail(errno, target_);
+    }
+
+    // Renames the durable file over the target; the caller syncs the folder.
+    void take_name() {
         if (::rename(native(path_).constData(), native(target_).constData()) != 0)
             fail(errno, target_);
         committed_ = true;
-        sync_folder(target_);
     }
+
+    const QString& target() const { return target_; }
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -228,8 +273,8 @@ class TemporaryFile : public QIODevice {
     // for the last stretch only, not for the whole file.
     static constexpr off_t writeback_stretch = 8 << 20;
 
-    void start_writeback() {
-        if (written_ - written_back_ < writeback_stretch)
+    void start_writeback(off_t stretch = writeback_stretch) {
+        if (written_ - written_back_ < stretch || written_ == written_back_)
             return;
         ::sync_file_range(descriptor_, written_back_, written_ - written_back_,
                           SYNC_FILE_RANGE_WRITE);
@@ -268,7 +313,8 @@ class TemporaryFile : public QIODevice {
 
 } // namespace
 
-void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write) {
+void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write,
+                     const std::function<void(ReadableFile written)>& check) {
     const auto mode = replaced_mode(path);
     TemporaryFile file(path, false);
     try {
@@ -278,6 +324,8 @@ void save_atomically(const QString& path, const std::function<void(QIODevice& ou
         file.throw_if_failed();
         throw;
     }
+    if (check)
+        check(file.read_back());
     file.commit(mode);
 }
 
@@ -288,6 +336,43 @@ void save_atomically_via_path(const QString& path,
     file.hand_over();
     write(file.path());
     file.commit(mode);
+}
+
+struct SaveBatch::Pending {
+    Pending(const QString& path, std::optional<mode_t> replaced)
+        : file(path, false), mode(replaced) {}
+    TemporaryFile file;
+    std::optional<mode_t> mode;
+};
+
+SaveBatch::SaveBatch() = default;
+SaveBatch::~SaveBatch() = default;
+
+void SaveBatch::add(const QString& path, const std::function<void(QIODevice& out)>& write) {
+    raise_open_file_limit();
+    auto pending = std::make_unique<Pending>(path, replaced_mode(path));
+    try {
+        write(pending->file);
+    } catch (...) {
+        pending->file.throw_if_failed();
+        throw;
+    }
+    pending->file.finish_writing();
+    pending_.push_back(std::move(pending));
+}
+
+void SaveBatch::commit() {
+    for (const auto& pending : pending_)
+        pending->file.make_durable(pending->mode);
+    // One file of each folder stands for the folder: one sync each, however many files.
+    std::map<QString, QString> folders;
+    for (const auto& pending : pending_) {
+        pending->file.take_name();
+        folders.emplace(QFileInfo(pending->file.target()).absolutePath(), pending->file.target());
+    }
+    pending_.clear();
+    for (const auto& [folder, target] : folders)
+        sync_folder(target);
 }
 
 bool save_as_second_name(const QString& source, const QString& copy) {

@@ -1,5 +1,6 @@
 #include "platform/pdf_document.h"
 
+#include "platform/document_limits.h"
 #include "platform/open_failure.h"
 #include "platform/page_resources.h"
 #include "platform/pdf_error.h"
@@ -13,6 +14,7 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <system_error>
+#include <utility>
 
 namespace platform::pdf {
 
@@ -110,7 +112,9 @@ void Document::parse(char const* password) {
     } catch (const std::exception&) {
         throw PdfError(open_failure_text(OpenFailure::damaged, description_));
     }
+    check_page_tree_depth(*qpdf, description_);
     qpdf_ = std::move(qpdf);
+    limits_checked_ = false;
     if (source)
         source_ = source->opened();
     watch_source(qpdf_, source, description_);
@@ -139,7 +143,16 @@ int Document::page_count() {
 }
 
 std::vector<QPDFPageObjectHelper> Document::pages() {
-    return translating_failures([&] { return QPDFPageDocumentHelper(qpdf()).getAllPages(); });
+    return translating_failures([&] {
+        // Pages are read to be copied or changed, walks that go as deep as the objects go.
+        const bool first = !std::exchange(limits_checked_, true);
+        if (first)
+            check_nesting_depth(qpdf(), description_);
+        auto pages = QPDFPageDocumentHelper(qpdf()).getAllPages();
+        if (first)
+            check_annotation_counts(pages, description_);
+        return pages;
+    });
 }
 
 void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,

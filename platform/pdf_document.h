@@ -33,6 +33,9 @@ class Document {
     void unlock(const std::string& password);
 
     // Both throw PdfError for a locked document: "the document needs a password: PATH".
+    // `pages` first checks, once, that the document keeps the limits of document_limits.h (no
+    // objects nested too deeply, no page crowded with annotations); a page tree too deep is
+    // refused when the document is opened.
     int page_count();
     std::vector<QPDFPageObjectHelper> pages();
 
@@ -68,6 +71,7 @@ class Document {
     std::string locked_reason_;
     bool encrypted_ = false;
     bool locked_ = false;
+    bool limits_checked_ = false;
     std::optional<bool> shares_resources_;
     std::optional<FileStamp> source_;
 };

@@ -47,11 +47,22 @@ void report_writing(QPDFWriter& writer, const QString& path, const Progress& pro
         [&progress, text](int percent) { progress.report(text, percent, 100); }));
 }
 
+using Bytes = std::function<void(QIODevice&)>;
+using Save = std::function<void(const QString& path, const Bytes& bytes)>;
+
+Save saving_checked(std::function<void(ReadableFile)> check) {
+    return [check = std::move(check)](const QString& path, const Bytes& bytes) {
+        save_atomically(path, bytes, check);
+    };
+}
+
 void write_with(Document& document, const QString& path,
-                const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
+                const std::function<void(QPDFWriter&)>& configure, const Progress& progress,
+                const Save& save = saving_checked({})) {
     QPDF& qpdf = document.qpdf();
-    const SourcesRead sources;
-    save_atomically(path, [&](QIODevice& out) {
+    save(path, [&](QIODevice& out) {
+        // Taken here and let go with the write, before the written file is checked.
+        const SourcesRead sources;
         DevicePipeline pipeline(out);
         try {
             QPDFWriter writer(qpdf);
@@ -71,18 +82,27 @@ void write_with(Document& document, const QString& path,
     });
 }
 
+std::function<void(QPDFWriter&)>
+unencrypted_then(const std::function<void(QPDFWriter&)>& configure) {
+    return [&configure](QPDFWriter& writer) {
+        writer.setPreserveEncryption(false);
+        if (configure)
+            configure(writer);
+    };
+}
+
 } // namespace
 
 void write(Document& document, const QString& path,
+           const std::function<void(QPDFWriter&)>& configure, const Progress& progress,
+           const std::function<void(ReadableFile written)>& check) {
+    write_with(document, path, unencrypted_then(configure), progress, saving_checked(check));
+}
+
+void write(Document& document, SaveBatch& batch, const QString& path,
            const std::function<void(QPDFWriter&)>& configure, const Progress& progress) {
-    write_with(
-        document, path,
-        [&](QPDFWriter& writer) {
-            writer.setPreserveEncryption(false);
-            if (configure)
-                configure(writer);
-        },
-        progress);
+    write_with(document, path, unencrypted_then(configure), progress,
+               [&batch](const QString& name, const Bytes& bytes) { batch.add(name, bytes); });
 }
 
 std::function<void(QPDFWriter&)> keeping_protection_of(Document& source) {

@@ -2,6 +2,7 @@
 
 #include "platform/pdf_document.h"
 #include "platform/progress.h"
+#include "platform/readable_file.h"
 
 #include <QString>
 #include <functional>
@@ -9,12 +10,23 @@
 
 class QPDFWriter;
 
+namespace platform {
+class SaveBatch;
+}
+
 namespace platform::pdf {
 
 // Writes `document` to `path` atomically, without encryption. `configure` may set further
 // writer options (compression, object streams) before the write starts. `progress` hears
 // "Writing NAME" with the percentage written; a stop leaves no file at `path`.
+// `check` reads the written file back before it takes its name (see save_atomically); the
+// document's sources are let go by then, and `check` may let the document go too.
 void write(Document& document, const QString& path,
+           const std::function<void(QPDFWriter&)>& configure = {}, const Progress& progress = {},
+           const std::function<void(ReadableFile written)>& check = {});
+
+// The same into `batch`: the file takes its name when the batch is committed, with the others.
+void write(Document& document, SaveBatch& batch, const QString& path,
            const std::function<void(QPDFWriter&)>& configure = {}, const Progress& progress = {});
 
 // Writer options under which an output of `source` keeps the protection of `source`: its

@@ -71,6 +71,28 @@ class Progress {
     const std::atomic_bool* stop_ = nullptr;
 };
 
+// A stop heard where no Progress is passed: the library's long calls, such as the repair of a
+// damaged file that takes seconds inside one call, read their file through us. While one of
+// these lives, reads of PDF files on its thread throw Cancelled once its job is asked to stop.
+class StopHeardByReads {
+  public:
+    explicit StopHeardByReads(const Progress& progress)
+        : stops_(progress.without_reports()), outer_(std::exchange(current_, &stops_)) {}
+    ~StopHeardByReads() { current_ = outer_; }
+    StopHeardByReads(const StopHeardByReads&) = delete;
+    StopHeardByReads& operator=(const StopHeardByReads&) = delete;
+
+    static void stop_if_asked() {
+        if (current_)
+            current_->stop_if_asked();
+    }
+
+  private:
+    static inline thread_local const Progress* current_ = nullptr;
+    Progress stops_;
+    const Progress* outer_;
+};
+
 // A count as the reports show it, with thousands separators: "2,000".
 inline QString counted(qint64 count) {
     return QLocale(QLocale::English).toString(count);

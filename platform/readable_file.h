@@ -22,7 +22,8 @@ struct FileStamp {
 // system's code, whose message is the system's own sentence ("No such file or directory").
 class ReadableFile {
   public:
-    // Opens `path`; a folder is refused as "Is a directory".
+    // Opens `path`, without waiting; a folder is refused as "Is a directory", anything else that
+    // is not a regular file (a pipe, a device, a socket) as "Invalid argument".
     static ReadableFile open(const QString& path);
     // Takes over `descriptor`, a file descriptor open for reading.
     explicit ReadableFile(int descriptor) noexcept : descriptor_(descriptor) {}

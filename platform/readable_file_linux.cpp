@@ -19,7 +19,10 @@ namespace {
 } // namespace
 
 ReadableFile ReadableFile::open(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a pipe with no writer would wait for one forever. Reads of a
+    // regular file never block, so the flag changes nothing for the files that are kept.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         fail(errno);
     ReadableFile file(descriptor);
@@ -28,6 +31,8 @@ ReadableFile ReadableFile::open(const QString& path) {
         fail(errno);
     if (S_ISDIR(status.st_mode))
         fail(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        fail(EINVAL);
     return file;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/windowed_file_source.h"
 
+#include "platform/progress.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -74,6 +76,7 @@ bool WindowedFileSource::load_window_at(qpdf_offset_t offset) {
 }
 
 size_t WindowedFileSource::read(char* buffer, size_t length) {
+    StopHeardByReads::stop_if_asked();
     // Past the end, qpdf's in-memory input names the end as where the read was.
     last_offset = std::min(position_, size_);
     // Nothing lies past the end, and an offset there may be too large for the system to take.

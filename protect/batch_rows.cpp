@@ -61,6 +61,16 @@ QString name_refusal(const QString& name) {
     return {};
 }
 
+QString link_refusal(const QString& source, const QDir& workbook_folder) {
+    const QFileInfo file(source);
+    if (!file.isSymLink())
+        return {};
+    const QString folder = workbook_folder.canonicalPath();
+    if (file.canonicalFilePath().startsWith(folder + '/'))
+        return {};
+    return "the name is a link out of the workbook's folder";
+}
+
 namespace {
 
 // One row as the batch will report it: a mark, a failure text to print, or a pending encryption.
@@ -126,12 +136,14 @@ BatchCounts encrypt_listed_files(const platform::workbook::Sheet& sheet,
         const QString name = row.text(0);
         RowOutcome outcome{static_cast<qint64>(k) - 1, row.sheet_row, name + ".pdf", {}, false, {}};
         const QDir folder(output_folder());
-        const QString refusal = name_refusal(name);
         const QString source = workbook_folder.filePath(outcome.file_name);
+        QString refusal = name_refusal(name);
         if (!refusal.isEmpty()) {
             outcome.failure = ready(refusal);
         } else if (!QFileInfo::exists(source)) {
             outcome.missing = true;
+        } else if (refusal = link_refusal(source, workbook_folder); !refusal.isEmpty()) {
+            outcome.failure = ready(refusal);
         } else {
             outcome.output = QDir::toNativeSeparators(folder.filePath(outcome.file_name));
             while (std::any_of(in_flight.begin(), in_flight.end(), [&](const RowOutcome& earlier) {

@@ -4,6 +4,7 @@
 #include "platform/workbook_marks.h"
 #include "platform/workbook_reader.h"
 
+#include <QDir>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,10 @@ struct BatchCounts {
 // Why a first-column text cannot name a file beside the workbook (absolute, a drive, a folder
 // separator, a parent step), or empty text when it can.
 QString name_refusal(const QString& name);
+
+// Why the file `source` beside the workbook must not be read: a symbolic link leading out of the
+// workbook's folder, refused as a parent step is; or empty text.
+QString link_refusal(const QString& source, const QDir& workbook_folder);
 
 // Every row after the header, in sheet order: the first cell + ".pdf" beside the workbook is
 // encrypted with the second cell as user password into `output_folder()` (asked anew for each

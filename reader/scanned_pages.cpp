@@ -3,6 +3,8 @@
 #include "reader/scanned_page.h"
 #include "reader/text_recognition.h"
 
+#include <leptonica/allheaders.h>
+
 namespace {
 
 class Recognised final : public reader::ScannedPages {
@@ -20,5 +22,8 @@ class Recognised final : public reader::ScannedPages {
 } // namespace
 
 extern "C" reader::ScannedPages* glorvane_scanned_pages(const QString* languages) {
+    // Leptonica's own messages would land on the caller's standard error; its failures reach us
+    // as results.
+    setMsgSeverity(L_SEVERITY_NONE);
     return new Recognised(*languages);
 }

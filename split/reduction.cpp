@@ -1,6 +1,5 @@
 #include "split/reduction.h"
 
-#include "platform/atomic_save.h"
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 #include "platform/windowed_file_source.h"
@@ -38,11 +37,11 @@ class BestCompression {
 // It has to open as written, without the repairs a reader makes to damaged files, with every
 // page; damage carried over from inside the source's objects is left as it was.
 // `written` is the file as written, `output` the name it is to take, by which it is described.
-void check_reopens(const QString& written, const QString& output, int page_count) {
+void check_reopens(platform::ReadableFile written, const QString& output, int page_count) {
     try {
         // Read from the file as needed, not whole: a large output would double the memory.
-        auto file = std::make_shared<platform::pdf::WindowedFileSource>(
-            platform::ReadableFile::open(written), output.toStdString());
+        auto file = std::make_shared<platform::pdf::WindowedFileSource>(std::move(written),
+                                                                        output.toStdString());
         QPDF reopened;
         reopened.setSuppressWarnings(true);
         reopened.setAttemptRecovery(false);
@@ -108,21 +107,21 @@ void write_reduced(platform::pdf::Document document, const QString& path,
     const int page_count = document.page_count();
     const QString name = QFileInfo(path).fileName();
     std::optional<platform::pdf::Document> source(std::move(document));
-    platform::save_atomically_via_path(path, [&](const QString& written) {
-        platform::pdf::write(
-            *source, written,
-            [](QPDFWriter& writer) {
-                writer.setPreserveEncryption(true);
-                writer.setCompressStreams(true);
-                writer.setRecompressFlate(true);
-                writer.setObjectStreamMode(qpdf_o_generate);
-            },
-            progress.reporting_as("Writing " + name));
-        // The source's objects go before the written file is read back: never both in memory.
-        source.reset();
-        progress.report("Checking " + name, 0, 0);
-        check_reopens(written, path, page_count);
-    });
+    platform::pdf::write(
+        *source, path,
+        [](QPDFWriter& writer) {
+            writer.setPreserveEncryption(true);
+            writer.setCompressStreams(true);
+            writer.setRecompressFlate(true);
+            writer.setObjectStreamMode(qpdf_o_generate);
+        },
+        progress.reporting_as("Writing " + name),
+        [&](platform::ReadableFile written) {
+            // The source's objects go before the written file is read back: never both in memory.
+            source.reset();
+            progress.report("Checking " + name, 0, 0);
+            check_reopens(std::move(written), path, page_count);
+        });
 }
 
 } // namespace split

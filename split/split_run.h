@@ -39,7 +39,9 @@ struct RangeEntries {
 
 // Count mode, `part_count` near-equal parts (see count_mode_parts, which it needs to fit):
 // `announce` receives the pages of the longest part before anything is written. Returns the
-// last path written; throws when the source has no pages.
+// last path written; throws when the source has no pages. The parts take their names together
+// once all are written, so a failure or a stop leaves none of them (and the outputs of an
+// earlier split as they were).
 QString split_by_count(Source& source, int part_count,
                        const std::function<void(int longest_part)>& announce,
                        const platform::Progress& progress = {});

@@ -1,8 +1,11 @@
+#include "platform/pdf_document.h"
+#include "platform/progress.h"
 #include "platform/windowed_file_source.h"
 #include "tests/support/pdf_fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -94,6 +97,25 @@ TEST_F(WindowedFileSourceTest, RefusesOffsetsPastTheLargestAndReadsNothingFarOut
     expect_same_read(20'000);
     seek_both(largest - 3, SEEK_SET);
     expect_same_end_of_line();
+}
+
+// Opening a damaged file repairs it inside one call of the library, for seconds on a large one:
+// a stop asked of the job running on the thread is heard at the next read, in that call; a
+// stretch that must not be stopped is read to its end.
+TEST_F(WindowedFileSourceTest, AReadHearsTheStopOfTheJobOnItsThread) {
+    std::string damaged = fixtures::labelled_pdf(3);
+    damaged.replace(damaged.rfind("startxref"), 9, "startxreF");
+    const QString path = folder_.filePath("damaged.pdf");
+    fixtures::write_file(path, damaged);
+    std::atomic_bool stop = true;
+    const platform::Progress job({}, &stop);
+    {
+        const platform::StopHeardByReads reads_hear(job);
+        EXPECT_THROW(platform::pdf::Document::open(path), platform::Cancelled);
+        const platform::StopHeardByReads reads_go_on(job.without_stop());
+        EXPECT_EQ(platform::pdf::Document::open(path).page_count(), 3);
+    }
+    EXPECT_EQ(platform::pdf::Document::open(path).page_count(), 3);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -233,8 +234,9 @@ TEST_F(WorkbookBatch, AnUnreadableOrNarrowWorkbookIsReportedAndLeftAsItWas) {
 TEST_F(WorkbookBatch, NamesThatLeaveTheFoldersAreRefusedLikeUnreadableFiles) {
     fixtures::write_file(root.filePath("outside.pdf"), fixtures::labelled_pdf(1));
     const QString absolute = root.filePath("outside");
+    ASSERT_TRUE(QFile::link(root.filePath("outside.pdf"), files("away.pdf")));
     const std::vector<std::string> names{
-        "../outside", absolute.toStdString(), "C:outside", "sub/x", "sub\\x", ".."};
+        "../outside", absolute.toStdString(), "C:outside", "sub/x", "sub\\x", "..", "away"};
     fixtures::SheetRows rows;
     for (const auto& name : names)
         rows.push_back({name, text("pw")});
@@ -250,6 +252,21 @@ TEST_F(WorkbookBatch, NamesThatLeaveTheFoldersAreRefusedLikeUnreadableFiles) {
         EXPECT_EQ(fixtures::cell_fill(book, "xl/worksheets/sheet1.xml",
                                       std::string("A").append(std::to_string(row))),
                   red);
+}
+
+// A pipe never ends and a link inside the folder is a file of the folder: the batch goes on
+// past the first and encrypts through the second.
+TEST_F(WorkbookBatch, APipeIsAFailedRowAndALinkWithinTheFolderIsFollowed) {
+    pdf("inside.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files("pipe.pdf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("inside.pdf", files("near.pdf")));
+    write_list({{text("pipe"), text("pw")}, {text("near"), text("pw")}});
+    app::seam::Script script;
+    const std::string printed = run(script, book);
+    EXPECT_EQ(shown(script), (Shown{summary(1, 1)}));
+    EXPECT_EQ(printed, "Failed to encrypt pipe.pdf: Invalid argument: " +
+                           QDir::toNativeSeparators(files("pipe.pdf")).toStdString() + "\n");
+    EXPECT_TRUE(opens_with(outputs("near.pdf"), "pw"));
 }
 
 TEST_F(WorkbookBatch, ANameOrPasswordHoldingANullCharacterIsAFailedRow) {

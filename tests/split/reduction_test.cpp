@@ -45,4 +45,27 @@ TEST(Reduction, AWrittenFileThatDoesNotReadBackNeverTakesTheOutputsPlace) {
               QStringList({"report.pdf", "report_reduced.pdf"}));
 }
 
+// A reduction ended at any moment by a signal that cannot be caught leaves what the folder
+// shows at that moment: while it writes and while it reads its output back, only the source.
+TEST(Reduction, LeavesNoNamedTemporaryWhileItWritesOrChecks) {
+    QTemporaryDir folder;
+    const QString source = folder.filePath("report.pdf");
+    fixtures::write_file(source, fixtures::labelled_pdf(3));
+    auto document = platform::pdf::Document::open(source);
+    QStringList moments;
+    const platform::Progress progress(
+        [&](const QString& text, qint64, qint64) {
+            const QString moment = text.section(' ', 0, 0);
+            if (moments.contains(moment))
+                return;
+            moments.append(moment);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{"report.pdf"})
+                << moment.toStdString();
+        },
+        nullptr);
+    split::write_reduced(std::move(document), folder.filePath("report_reduced.pdf"), progress);
+    EXPECT_EQ(moments, QStringList({"Writing", "Checking"}));
+}
+
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// The stack a job runs on. The PDF library walks nested structures by calling itself, once
+// per level; nesting_depth.h lets through what this holds many times over, in every build.
+// Only the part a job touches takes memory.
+inline constexpr unsigned job_stack_bytes = 512u << 20;
+
+// Runs `work` on a thread of its own with a stack of job_stack_bytes and waits for it; what
+// `work` throws is thrown on here.
+void run_on_job_stack(const std::function<void()>& work);
+
+} // namespace platform
