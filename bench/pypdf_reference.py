@@ -6,6 +6,7 @@ Usage:
   pypdf_reference.py delete IN OUT FIRST LAST          (pages FIRST..LAST removed, from 1)
   pypdf_reference.py replace BASE OUT START END FROM  (pages START..END by BASE's from FROM)
   pypdf_reference.py split IN LENGTH                   (IN_split1.pdf ... of LENGTH pages each)
+  pypdf_reference.py ranges IN F1 T1 [F2 T2 ...]       (IN_ranges1.pdf ..., one a range, from 1)
   pypdf_reference.py encrypt IN OUT                    (password on stdin; Debian's pypdf 3.4
                                                        has no AES-256, so RC4-128, its strongest)
   pypdf_reference.py watermark IN OUT STAMP            (page 1 of STAMP over every page)
@@ -54,6 +55,16 @@ def split(source, length):
         writer.write(f"{stem}_split{number}.pdf")
 
 
+def ranges(source, *bounds):
+    reader = PdfReader(source)
+    stem = source[:-4] if source.endswith(".pdf") else source
+    for number, index in enumerate(range(0, len(bounds), 2), 1):
+        writer = PdfWriter()
+        for page in reader.pages[int(bounds[index]) - 1:int(bounds[index + 1])]:
+            writer.add_page(page)
+        writer.write(f"{stem}_ranges{number}.pdf")
+
+
 def encrypt(source, out):
     password = sys.stdin.readline().rstrip("\n")
     writer = PdfWriter()
@@ -72,8 +83,8 @@ def watermark(source, out, stamp):
 
 
 if __name__ == "__main__":
-    jobs = {"merge": merge, "delete": delete, "replace": replace, "split": split, "encrypt": encrypt,
-            "watermark": watermark}
+    jobs = {"merge": merge, "delete": delete, "replace": replace, "split": split, "ranges": ranges,
+            "encrypt": encrypt, "watermark": watermark}
     if len(sys.argv) < 2 or sys.argv[1] not in jobs:
         sys.exit(__doc__)
     jobs[sys.argv[1]](*sys.argv[2:])

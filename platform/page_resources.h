@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <vector>
@@ -13,12 +14,21 @@ namespace platform::pdf {
 // holds resources: qpdf's own sign that pruning pays.
 bool shares_resources(QPDF& pdf);
 
-// Leaves out of `page`'s fonts and XObjects (and those of its form XObjects) the ones no
-// content stream names, without changing shared dictionaries: the page gets its own copies.
+// Leaves out of pages' fonts and XObjects (and those of their form XObjects) the ones no
+// content stream names, without changing shared dictionaries: each page gets its own copies.
 // A page that may draw with resources named elsewhere (a Type 3 font or an annotation
 // appearance without resources of its own, or content that does not parse) stays whole,
-// so the page renders as before.
-void drop_unused_resources(QPDFPageObjectHelper& page);
+// so the page renders as before. Content is read in one light pass over its bytes; a page
+// with form XObjects or content that pass does not take is left to qpdf's own pruning, with
+// the same outcome.
+class UnusedResources {
+  public:
+    void drop_from(QPDFPageObjectHelper& page);
+
+  private:
+    // Whether a shared XObject dictionary holds form XObjects, by its object number.
+    std::map<QPDFObjGen, bool> forms_known_;
+};
 
 // True when every resource object a `leaving` page names in its content is named by one of
 // the `staying` pages too, so that the leaving pages take nothing out of use. The staying

@@ -1,6 +1,7 @@
 #include "platform/pdf_document.h"
 
 #include "platform/document_limits.h"
+#include "platform/documents_to_exit.h"
 #include "platform/open_failure.h"
 #include "platform/page_resources.h"
 #include "platform/pdf_error.h"
@@ -10,7 +11,9 @@
 #include "platform/windowed_file_source.h"
 
 #include <QDir>
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <system_error>
@@ -31,7 +34,31 @@ template <typename Work> auto translating_failures(Work work) {
     }
 }
 
+std::atomic<bool> documents_kept_to_exit{false};
+
+// Never freed, so what it holds stays reachable to the end.
+std::vector<QPDF*>& kept_to_exit() {
+    static auto* kept = new std::vector<QPDF*>;
+    return *kept;
+}
+
+std::shared_ptr<QPDF> new_qpdf() {
+    return std::shared_ptr<QPDF>(new QPDF, [](QPDF* qpdf) {
+        if (!documents_kept_to_exit) {
+            delete qpdf;
+            return;
+        }
+        static std::mutex guard;
+        const std::lock_guard lock(guard);
+        kept_to_exit().push_back(qpdf);
+    });
+}
+
 } // namespace
+
+void keep_documents_to_exit() {
+    documents_kept_to_exit = true;
+}
 
 // The file a document was opened from, held open for as long as the document or a page copied
 // from it lives. Every save renames a new file into place, so an open file keeps the contents it
@@ -81,7 +108,7 @@ Document Document::open_memory(std::string bytes, const QString& description) {
 Document Document::empty() {
     Document document;
     document.description_ = "new document";
-    document.qpdf_ = std::make_shared<QPDF>();
+    document.qpdf_ = new_qpdf();
     document.qpdf_->setSuppressWarnings(true);
     document.qpdf_->emptyPDF();
     watch_source(document.qpdf_, nullptr, document.description_);
@@ -89,7 +116,7 @@ Document Document::empty() {
 }
 
 void Document::parse(char const* password) {
-    auto qpdf = std::make_shared<QPDF>();
+    auto qpdf = new_qpdf();
     qpdf->setSuppressWarnings(true);
     std::shared_ptr<WindowedFileSource> source;
     try {
@@ -158,11 +185,13 @@ std::vector<QPDFPageObjectHelper> Document::pages() {
 void Document::drop_unused_resources(const std::vector<QPDFPageObjectHelper>& pages,
                                      const Progress& progress) {
     translating_failures([&] {
-        if (pages_share_resources())
-            for (auto page : pages) {
-                progress.stop_if_asked();
-                platform::pdf::drop_unused_resources(page);
-            }
+        if (!pages_share_resources())
+            return;
+        UnusedResources unused;
+        for (auto page : pages) {
+            progress.stop_if_asked();
+            unused.drop_from(page);
+        }
     });
 }
 
