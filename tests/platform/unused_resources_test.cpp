@@ -128,8 +128,9 @@ class ContentNames : public testing::TestWithParam<ScanCase> {};
 TEST_P(ContentNames, AreTheNamesBeforeResourceOperators) {
     const auto names = scan_content_names(GetParam().content);
     ASSERT_EQ(names.has_value(), GetParam().resources.has_value());
-    if (names)
+    if (names) {
         EXPECT_EQ(names->resources, *GetParam().resources);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
