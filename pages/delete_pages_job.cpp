@@ -77,8 +77,7 @@ app::JobOutcome delete_pages(const DeleteInputs& inputs, const platform::Progres
             outcome.completed = true;
         } catch (const std::exception& error) {
             outcome.error(app::Texts::tr("Error Opening File"),
-                          QString(app::Texts::tr("An error occurred accessing the file: ")) +
-                              error.what());
+                          app::Texts::tr("An error occurred accessing the file: ") + error.what());
         }
         empty_entries(outcome);
     });

@@ -29,7 +29,7 @@ app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Pr
         outcome.completed = true;
     } catch (const std::exception& error) {
         outcome.error(app::Texts::tr("Error Opening File"),
-                      QString(app::Texts::tr("An error occurred opening one of the files: ")) +
+                      app::Texts::tr("An error occurred opening one of the files: ") +
                           error.what());
     }
     return outcome;

@@ -53,7 +53,7 @@ bool write_decrypted(const QString& source, const QString& password, const QStri
         }
     } catch (const std::exception& error) {
         outcome.error(app::Texts::tr("Error In File"),
-                      QString(app::Texts::tr("An error occurred: ")) + error.what());
+                      app::Texts::tr("An error occurred: ") + error.what());
     }
     return false;
 }

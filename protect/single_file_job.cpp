@@ -38,7 +38,7 @@ app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progre
         outcome.completed = true;
     } catch (const std::exception& error) {
         outcome.error(app::Texts::tr("Error In File"),
-                      QString(app::Texts::tr("An error occurred: ")) + error.what());
+                      app::Texts::tr("An error occurred: ") + error.what());
     }
     return outcome;
 }

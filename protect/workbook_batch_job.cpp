@@ -30,7 +30,7 @@ std::optional<LoadedWorkbook> load_workbook(const QString& path, app::JobOutcome
         return LoadedWorkbook{std::move(sheet), WorkbookMarks::load(std::move(package), path)};
     } catch (const std::exception& error) {
         outcome.error(app::Texts::tr("Error"),
-                      QString(app::Texts::tr("Failed to read Excel file: ")) + error.what());
+                      app::Texts::tr("Failed to read Excel file: ") + error.what());
         return std::nullopt;
     }
 }
@@ -68,7 +68,7 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
             loaded->marks.save();
         } catch (const std::exception& error) {
             outcome.error(app::Texts::tr("Error"),
-                          QString(app::Texts::tr("Failed to save Excel file: ")) + error.what());
+                          app::Texts::tr("Failed to save Excel file: ") + error.what());
             return;
         }
         outcome.wrote(inputs.workbook);

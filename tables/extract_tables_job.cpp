@@ -18,7 +18,7 @@ namespace {
 
 void show_extraction_error(const std::exception& error, app::JobOutcome& outcome) {
     outcome.error(app::Texts::tr("Error In Table Extraction"),
-                  QString(app::Texts::tr("An error occurred: ")) + error.what());
+                  app::Texts::tr("An error occurred: ") + error.what());
 }
 
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
