@@ -6,6 +6,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <vector>
+
+// Readable failures: texts as texts.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -59,6 +65,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Language{"untranslated_language", "ja_JP", "Delete Pages",
                              "(Set1) From Page:", "PDF Utility - Glorvane2025 - V8.0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The English texts are the translations' sources and stay exactly as users know them, slips
+// included: labels and buttons of each tab in the order they are made ("" for a picture or a
+// label still empty).
+TEST(WindowTexts, AreTheDocumentedEnglishTexts) {
+    const fixtures::BuiltWindow window;
+    const QString note = "Note: Destination File Location will be the same as Source File Location";
+    const std::vector<QStringList> expected{
+        {"PDF Password Encryption (Single File) ",
+         "Source Filename:", "Password:", "Confirm Password:", "Destination File Name:", note, "",
+         "Encrypt File", "Decrypt File (Remove Password)"},
+        {"PDF Password Encryption (Multiple File) ", "File List:", "Password:", "Confirm Password:",
+         note, "", "Clear List", "Encrypt Files", "Decrypt Multipe Files (Remove Password)",
+         "Encrypt Multiple files with Multiple Password"},
+        {"MERGE PDF FILES", "List of Files", "", "Move Up", "Move Down", "Clear List",
+         "Merge Files"},
+        {"Delete Selected Pages from PDF",
+         "Source Filename:", "(Set1) From Page:", "(Set1) To Page:", "(Set2) From Page:",
+         "(Set2) To Page:", "(Set3) From Page:", "(Set3) To Page:", "", "Delete Page(s)"},
+        {"Replace Selected Pages from PDF", "Base File:", "", "Replace Pages:", "To:",
+         "Replace From File:", "", "From Pages:", "To:", "", "", "Replace"},
+        {"Watermark Pages in PDF Document", "Base File:", "#pages", "", "Watermark Pages:", "To:",
+         "Page Orientation", "Select Color", "Watermark Text", "Add Watermark"},
+        {"Watermark Pages in Multiple PDF Documents and Protect with Password",
+         "Base File:", "#Pages", "", "Watermark Pages:", "To:", "Page Orientation:", "Select Color",
+         "Watermark Text:", "Add Text and Press Enter", "Password:", "(if required)",
+         "Add Multiple Watermark and Protect", "Clear List"},
+        {"Split PDF / Extract Pages", "Source Filename:", "", "#Pages",
+         "No. of PDFs:", "(Set1) From Page:", "(Set1) To Page:", "(Set2) From Page:",
+         "(Set2) To Page:", "(Set3) From Page:", "(Set3) To Page:", "Split PDF"},
+        {"Reduce File Size", "Source Filename:", "", "", "Reduce Size", ""},
+        {"Extract All Tables from PDF", "Source Filename:", "", "Page Number(s)[1,2,3]:", "",
+         "Page Range[2-5]:", "Extract Tables (Single Page)", "Extract Tables (Multiple Pages)",
+         "Method 3-Extract Tables (Single / Multiple Pages)"}};
+    for (int tab = 0; tab < app::pdf_tab->count(); ++tab)
+        EXPECT_EQ(shown_texts(tab), expected[static_cast<size_t>(tab)]) << tab;
+    EXPECT_EQ(captions(),
+              (QStringList{"Encrypt Single File", "Encrypt Multiple Files", "Merge PDFs",
+                           "Delete Pages", "Replace Pages", "Watermark Pages", "Watermark Multiple",
+                           "Split PDF", "Reduce PDF Size", "Extract Tables"}));
+}
 
 QProcessEnvironment without_display(const QString& language) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
