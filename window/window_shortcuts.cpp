@@ -32,7 +32,10 @@ void step_tab(int by) {
     pdf_tab->setCurrentIndex((pdf_tab->currentIndex() + by + count) % count);
 }
 
-const QKeySequence open_keys(QKeySequence::Open);
+// The desktop's own Open keys are known only once the application runs.
+QKeySequence open_keys() {
+    return QKeySequence(QKeySequence::Open);
+}
 const QKeySequence quit_keys(Qt::CTRL | Qt::Key_Q);
 const QKeySequence next_tab_keys(Qt::CTRL | Qt::Key_PageDown);
 const QKeySequence previous_tab_keys(Qt::CTRL | Qt::Key_PageUp);
@@ -40,18 +43,18 @@ const QKeySequence previous_tab_keys(Qt::CTRL | Qt::Key_PageUp);
 void name_keys_in_tooltips() {
     const QString tab_keys = Texts::tr("%1 / %2: next / previous tab. %3: select a file. %4: quit.")
                                  .arg(key_text(next_tab_keys), key_text(previous_tab_keys),
-                                      key_text(open_keys), key_text(quit_keys));
+                                      key_text(open_keys()), key_text(quit_keys));
     for (int tab = 0; tab < pdf_tab->count(); ++tab) {
         pdf_tab->setTabToolTip(tab, tab_keys);
         if (QPushButton* button = first_select_file_button(tab))
-            button->setToolTip(button->toolTip() + " (" + key_text(open_keys) + ")");
+            button->setToolTip(button->toolTip() + " (" + key_text(open_keys()) + ")");
     }
 }
 
 } // namespace
 
 void add_window_shortcuts() {
-    add_shortcut(open_keys, [] {
+    add_shortcut(open_keys(), [] {
         if (QPushButton* button = first_select_file_button(pdf_tab->currentIndex()))
             button->click();
     });
