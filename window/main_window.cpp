@@ -82,12 +82,19 @@ void create_notebook() {
     root->layout()->setAlignment(pdf_tab, Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// Each page scrolls its frame where the window is smaller than the frame (a small screen); at
-// the documented size every page fits and shows no scroll bar.
+// A tab page that scrolls its frame where the window is smaller than the frame (a small
+// screen). It asks for the frame's whole size, where a plain scroll area caps its wish at a few
+// dozen lines of text, so that at the documented size every page fits and shows no scroll bar.
+class FramePage : public QScrollArea {
+  public:
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
 QWidget* add_frame(const QString& caption) {
-    auto* page = new QScrollArea;
+    auto* page = new FramePage;
     page->setFrameShape(QFrame::NoFrame);
-    page->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     page->setWidgetResizable(true);
     auto* frame = new QWidget;
     page->setWidget(frame);
