@@ -264,6 +264,7 @@ TEST_F(ReplacePagesTab, ATypedBaseGetsItsCopyAndNoBaseGetsASecondOne) {
 
     script_.answer_file(typed);
     app::run_handler(tab::openrepfile);
+    tab::rep_from_filename->setText(folder_.path("replacement.pdf"));
     type({"3", "3", "1", "1"});
     press();
     EXPECT_EQ(page_origins(typed)[2], "r1");
