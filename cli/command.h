@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ struct Invocation {
     std::string ocr_languages = "eng"; // --ocr-lang, for commands that recognise text
 };
 
+// Which arguments name the file a command writes and the files it reads.
+struct FileArguments {
+    size_t output = 0;
+    size_t first_input = 0;
+    size_t input_count = 1; // 0: every argument from first_input on
+};
+
 struct Command {
     std::string name;
     std::string synopsis; // the arguments after the name
@@ -35,6 +43,7 @@ struct Command {
     bool reads_password = false;
     bool recognises_text = false;        // takes --ocr-lang LANGUAGES for scanned pages
     std::vector<std::string> flags = {}; // words starting with "--" that are arguments, not options
+    std::optional<FileArguments> files = {};    // the output that must not be one of the inputs
     std::function<void(const Invocation&)> run; // throws on failure
 };
 

@@ -3,6 +3,7 @@
 #include "tables/engine/json.h"
 #include "tables/extract_tables_job.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <iostream>
 
@@ -65,7 +66,7 @@ std::vector<Command> tables_commands() {
     return {
         {.name = "tables",
          .synopsis = "IN [PAGES]",
-         .summary = "print the tables of chosen pages as JSON",
+         .summary = QT_TRANSLATE_NOOP("Glorvane", "print the tables of chosen pages as JSON"),
          .details = std::string("Prints a JSON list of tables, each a list of rows, each a list "
                                 "of cell texts or null.\n") +
                     pages_help,
@@ -76,16 +77,19 @@ std::vector<Command> tables_commands() {
          .run = print_tables},
         {.name = "tables-csv",
          .synopsis = "IN OUT [PAGE]",
-         .summary = "write the tables of one page, or of all pages, as CSV",
+         .summary =
+             QT_TRANSLATE_NOOP("Glorvane", "write the tables of one page, or of all pages, as CSV"),
          .details = std::string("Writes OUT: the tables one after another as CSV.\n") + page_help,
          .example = "glorvane tables-csv statement.pdf statement_tables.csv 3",
          .argument_count_min = 2,
          .argument_count_max = 3,
          .recognises_text = true,
+         .files = FileArguments{.output = 1},
          .run = write_csv},
         {.name = "tables-xlsx",
          .synopsis = "IN OUT [PAGES]",
-         .summary = "write the tables of chosen pages to a workbook, one sheet per table",
+         .summary = QT_TRANSLATE_NOOP(
+             "Glorvane", "write the tables of chosen pages to a workbook, one sheet per table"),
          .details = std::string("Writes OUT (.xlsx): sheets \"Table 1\", \"Table 2\", ..., "
                                 "row 1 holding the column\nnumbers, the table below it.\n") +
                     pages_help,
@@ -93,6 +97,7 @@ std::vector<Command> tables_commands() {
          .argument_count_min = 2,
          .argument_count_max = 3,
          .recognises_text = true,
+         .files = FileArguments{.output = 1},
          .run = write_workbook},
     };
 }
