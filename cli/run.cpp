@@ -45,7 +45,7 @@ int run_command(const CommandLine& line) {
         // Gone, with its line, before a failure is printed.
         const TerminalProgress progress;
         line.command->run({line.arguments, read_once, confirm, progress.progress(),
-                             line.ocr_languages});
+                           line.ocr_languages, line.switches});
         return 0;
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);

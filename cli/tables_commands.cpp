@@ -14,8 +14,20 @@ std::string selection_argument(const Arguments& arguments, std::size_t at) {
     return arguments.size() > at ? arguments[at] : std::string();
 }
 
+// With --trace: one line per page, what each pass of the finder did and the tables it found;
+// a page without tables is no failure there, its trace says why.
+void print_traces(const Invocation& call) {
+    for (const auto& page : tables::engine::trace_tables(
+             text_argument(call.arguments[0]), selection_argument(call.arguments, 1), call.progress,
+             text_argument(call.ocr_languages)))
+        std::cout << tables::engine::to_json(page) << '\n';
+    std::cout.flush();
+}
+
 // Fails as the Extract Tables tab words a failed extraction, so its message is tables-csv's.
 void print_tables(const Invocation& call) {
+    if (call.given("--trace"))
+        return print_traces(call);
     std::vector<tables::engine::Table> found;
     try {
         found = tables::engine::read_found_tables(text_argument(call.arguments[0]),
@@ -64,15 +76,20 @@ const char* const page_help = "PAGE is one page number; left out: all pages.\n"
 std::vector<Command> tables_commands() {
     return {
         {.name = "tables",
-         .synopsis = "IN [PAGES]",
+         .synopsis = "IN [PAGES] [--trace]",
          .summary = "print the tables of chosen pages as JSON",
          .details = std::string("Prints a JSON list of tables, each a list of rows, each a list "
-                                "of cell texts or null.\n") +
+                                "of cell texts or null.\n"
+                                "--trace prints instead, per page, one line {\"page\": N, "
+                                "\"passes\": [...], \"tables\": [...]}:\n"
+                                "each pass of the finder in the order run, by its name, with "
+                                "what it produced\nand what it dropped and why.\n") +
                     pages_help,
          .example = "glorvane tables statement.pdf 2-5",
          .argument_count_min = 1,
          .argument_count_max = 2,
          .recognises_text = true,
+         .switches = {"--trace"},
          .run = print_tables},
         {.name = "tables-csv",
          .synopsis = "IN OUT [PAGE]",

@@ -43,6 +43,26 @@ std::vector<Table> PdfTables::tables_of(const std::vector<int>& indices,
     return tables;
 }
 
+std::vector<PageTrace> PdfTables::traced(const std::vector<int>& indices,
+                                         const platform::Progress& progress) const {
+    std::vector<PageTrace> pages;
+    document_.read_pages(indices, progress, [&](const platform::page_content::Page& page) {
+        PageTrace traced{indices[pages.size()] + 1, {}, {}};
+        traced.tables = engine::page_tables(page, {}, &traced.trace);
+        pages.push_back(std::move(traced));
+    });
+    return pages;
+}
+
+std::vector<PageTrace> trace_tables(const QString& pdf, const std::string& selection,
+                                    const platform::Progress& progress, const QString& languages) {
+    const PdfTables document(pdf, languages);
+    std::vector<int> indices;
+    for (int page : selected_pages(selection, document.page_count()))
+        indices.push_back(page - 1);
+    return document.traced(indices, progress);
+}
+
 std::vector<Table> read_tables(const QString& pdf, const std::string& selection,
                                const platform::Progress& progress, const QString& languages) {
     const PdfTables document(pdf, languages);

@@ -3,6 +3,7 @@
 #include "platform/page_reader_process.h"
 #include "platform/progress.h"
 #include "tables/engine/table.h"
+#include "tables/engine/trace.h"
 
 #include <QString>
 #include <string>
@@ -25,6 +26,18 @@ std::vector<Table> read_found_tables(const QString& pdf, const std::string& sele
                                      const platform::Progress& progress = {},
                                      const QString& languages = "eng");
 
+// One page as the finder read it: what each pass did, and the tables that came out.
+struct PageTrace {
+    int page; // counted from 1
+    Trace trace;
+    std::vector<Table> tables;
+};
+
+// The selected pages (as read_tables selects them) with the finder's passes on each.
+std::vector<PageTrace> trace_tables(const QString& pdf, const std::string& selection,
+                                    const platform::Progress& progress = {},
+                                    const QString& languages = "eng");
+
 // The first extractor's conversion: the tables of the selected pages written as CSV to
 // `output` (replaced atomically). Without any table it fails ("no tables found on page 3")
 // and writes nothing.
@@ -42,6 +55,9 @@ class PdfTables {
     // while the tables of the last are found; `progress` hears "Reading page 3 of 12".
     std::vector<Table> tables_of(const std::vector<int>& indices,
                                  const platform::Progress& progress) const;
+    // The same pages, each with the finder's passes on it.
+    std::vector<PageTrace> traced(const std::vector<int>& indices,
+                                  const platform::Progress& progress) const;
 
   private:
     platform::page_reader::Document document_;

@@ -4,6 +4,7 @@
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 #include "tables/engine/text_lines.h"
+#include "tables/engine/trace.h"
 
 #include <limits>
 #include <optional>
@@ -67,6 +68,7 @@ struct Cells {
 // side-by-side tables and rows.
 struct Passes {
     const Settings& settings;
+    Trace* trace = nullptr;
 
     // The whole finder: the unruled tables among `lines`.
     std::vector<FoundTable> tables(const std::vector<TextLine>& lines,
@@ -134,6 +136,8 @@ struct Passes {
                                const Rulings& rulings) const;
     // A list's bullet (or nothing), not a table's first column.
     bool is_bullet(const std::string& text) const;
+    // Where a region lies, for the trace.
+    std::string where(const Region& region) const;
     std::optional<FoundTable> region_table(const Region& region, const Layout& layout,
                                            const Rulings& rulings) const;
     // Running text in the first or last column is a paragraph beside the table: narrow the
