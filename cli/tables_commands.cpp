@@ -30,9 +30,9 @@ void print_tables(const Invocation& call) {
         return print_traces(call);
     std::vector<tables::engine::Table> found;
     try {
-        found = tables::engine::read_found_tables(text_argument(call.arguments[0]),
-                                                  selection_argument(call.arguments, 1),
-                                                  call.progress, text_argument(call.ocr_languages));
+        found = tables::engine::read_found_tables(
+            text_argument(call.arguments[0]), selection_argument(call.arguments, 1), call.progress,
+            text_argument(call.ocr_languages), call.given("--join-pages"));
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("An error occurred: ") + error.what());
     }
@@ -44,7 +44,8 @@ tables::extract_tables::TableInputs table_inputs(const Invocation& call) {
             text_argument(selection_argument(call.arguments, 2)),
             {},
             text_argument(call.arguments[1]),
-            text_argument(call.ocr_languages)};
+            text_argument(call.ocr_languages),
+            call.given("--join-pages")};
 }
 
 // As Extract Tables (Single Page): one page, or all pages when left out.
@@ -57,6 +58,10 @@ void write_workbook(const Invocation& call) {
     finish(tables::extract_tables::extract_workbook(table_inputs(call), call.progress),
            call.progress);
 }
+
+const char* const join_help =
+    "--join-pages: a table continued on the next page (as many columns, its header\n"
+    "repeated or not) comes as one table, its header once.\n";
 
 const char* const pages_help =
     "PAGES selects pages: all, 3, 1,2,3, 2-5, 1,3-5; empty or left out: all.\n"
@@ -76,7 +81,7 @@ const char* const page_help = "PAGE is one page number; left out: all pages.\n"
 std::vector<Command> tables_commands() {
     return {
         {.name = "tables",
-         .synopsis = "IN [PAGES] [--trace]",
+         .synopsis = "IN [PAGES] [--join-pages] [--trace]",
          .summary = "print the tables of chosen pages as JSON",
          .details = std::string("Prints a JSON list of tables, each a list of rows, each a list "
                                 "of cell texts or null.\n"
@@ -84,32 +89,35 @@ std::vector<Command> tables_commands() {
                                 "\"passes\": [...], \"tables\": [...]}:\n"
                                 "each pass of the finder in the order run, by its name, with "
                                 "what it produced\nand what it dropped and why.\n") +
-                    pages_help,
+                    join_help + pages_help,
          .example = "glorvane tables statement.pdf 2-5",
          .argument_count_min = 1,
          .argument_count_max = 2,
          .recognises_text = true,
-         .switches = {"--trace"},
+         .switches = {"--join-pages", "--trace"},
          .run = print_tables},
         {.name = "tables-csv",
-         .synopsis = "IN OUT [PAGE]",
+         .synopsis = "IN OUT [PAGE] [--join-pages]",
          .summary = "write the tables of one page, or of all pages, as CSV",
-         .details = std::string("Writes OUT: the tables one after another as CSV.\n") + page_help,
+         .details = std::string("Writes OUT: the tables one after another as CSV.\n") + join_help +
+                    page_help,
          .example = "glorvane tables-csv statement.pdf statement_tables.csv 3",
          .argument_count_min = 2,
          .argument_count_max = 3,
          .recognises_text = true,
+         .switches = {"--join-pages"},
          .run = write_csv},
         {.name = "tables-xlsx",
-         .synopsis = "IN OUT [PAGES]",
+         .synopsis = "IN OUT [PAGES] [--join-pages]",
          .summary = "write the tables of chosen pages to a workbook, one sheet per table",
          .details = std::string("Writes OUT (.xlsx): sheets \"Table 1\", \"Table 2\", ..., "
                                 "row 1 holding the column\nnumbers, the table below it.\n") +
-                    pages_help,
+                    join_help + pages_help,
          .example = "glorvane tables-xlsx statement.pdf statement_tables.xlsx 1,3-5",
          .argument_count_min = 2,
          .argument_count_max = 3,
          .recognises_text = true,
+         .switches = {"--join-pages"},
          .run = write_workbook},
     };
 }

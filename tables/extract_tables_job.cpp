@@ -20,12 +20,13 @@ void show_extraction_error(const std::exception& error, app::JobOutcome& outcome
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
 std::vector<engine::Table> tables_of(const QString& source,
                                      const std::vector<engine::PageSpan>& pages,
-                                     const platform::Progress& progress, const QString& languages) {
+                                     const platform::Progress& progress, const QString& languages,
+                                     bool join_pages) {
     const engine::PdfTables document(source, languages);
     std::vector<int> indices;
     for (int page : engine::pages_within(pages, document.page_count()))
         indices.push_back(page - 1);
-    return document.tables_of(indices, progress);
+    return document.tables_of(indices, progress, join_pages);
 }
 
 void report_written(const QString& title, const QString& output, app::JobOutcome& outcome) {
@@ -48,7 +49,8 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
                 inputs.pages.isEmpty() ? QString() : QString::fromStdString(selection);
             const QString output =
                 app::given_or_sibling(inputs.output, inputs.source, page + "_tables.csv");
-            engine::convert_to_csv(inputs.source, output, selection, progress, inputs.languages);
+            engine::convert_to_csv(inputs.source, output, selection, progress, inputs.languages,
+                                   inputs.join_pages);
             report_written("Extract Tables", output, outcome);
         } catch (const std::exception& error) {
             show_extraction_error(error, outcome);
@@ -70,8 +72,8 @@ app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Prog
             app::given_or_sibling(inputs.output, inputs.source, inputs.pages + "_tables.xlsx");
         const std::string selection = inputs.pages.toStdString();
         progress.stop_if_asked();
-        const auto tables =
-            engine::read_tables(inputs.source, selection, progress, inputs.languages);
+        const auto tables = engine::read_tables(inputs.source, selection, progress,
+                                                inputs.languages, inputs.join_pages);
         if (tables.empty())
             throw std::runtime_error(engine::no_tables_found(selection));
         write_table_workbook(output, tables);
@@ -93,7 +95,8 @@ app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
         const QString output = app::given_or_sibling(inputs.output, inputs.source, "_tables.xlsx");
         const std::vector<engine::PageSpan> pages =
             engine::pages_to_read(inputs.pages, inputs.range);
-        const auto tables = tables_of(inputs.source, pages, progress, inputs.languages);
+        const auto tables =
+            tables_of(inputs.source, pages, progress, inputs.languages, inputs.join_pages);
         if (tables.empty())
             throw std::runtime_error(engine::no_tables_found(pages));
         write_table_workbook(output, tables);

@@ -12,6 +12,7 @@ namespace tables {
 namespace {
 
 using platform::workbook::CellLook;
+using platform::workbook::CellRange;
 using platform::workbook::NewCell;
 using platform::workbook::NewSheet;
 
@@ -67,11 +68,55 @@ NewCell table_cell(std::uint32_t row, std::uint16_t column, const std::string& t
     return cell;
 }
 
+// The cells a spanning cell covers (null in the table) merged with it: it reaches right over the
+// nulls after it, then down over the rows whose cells under it are all null.
+std::vector<CellRange> spanning_cells(const engine::Table& table) {
+    std::vector<CellRange> spans;
+    std::vector<std::vector<bool>> taken;
+    for (const engine::Row& row : table)
+        taken.emplace_back(row.size(), false);
+    auto free_null = [&](std::size_t r, std::size_t c) {
+        return c < table[r].size() && !table[r][c] && !taken[r][c];
+    };
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            if (!table[r][c])
+                continue;
+            std::size_t right = c;
+            while (free_null(r, right + 1))
+                ++right;
+            std::size_t bottom = r;
+            while (bottom + 1 < table.size()) {
+                bool covered = true;
+                for (std::size_t k = c; k <= right; ++k)
+                    covered = covered && free_null(bottom + 1, k);
+                if (!covered)
+                    break;
+                ++bottom;
+            }
+            if (right == c && bottom == r)
+                continue;
+            for (std::size_t i = r; i <= bottom; ++i)
+                for (std::size_t k = c; k <= right; ++k)
+                    taken[i][k] = true;
+            spans.push_back({.first_row = static_cast<std::uint32_t>(r + 1),
+                             .last_row = static_cast<std::uint32_t>(bottom + 1),
+                             .first_column = static_cast<std::uint16_t>(c),
+                             .last_column = static_cast<std::uint16_t>(right)});
+        }
+    }
+    return spans;
+}
+
 NewSheet table_sheet(std::string name, const engine::Table& table) {
     std::size_t columns = 0;
     for (const engine::Row& row : table)
         columns = std::max(columns, row.size());
-    NewSheet sheet{std::move(name), right_to_left(table), column_widths(table, columns), {}};
+    NewSheet sheet{std::move(name),
+                   right_to_left(table),
+                   column_widths(table, columns),
+                   {},
+                   spanning_cells(table)};
     CellLook bold;
     bold.bold = true;
     for (std::size_t c = 0; c < columns; ++c)

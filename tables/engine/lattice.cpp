@@ -429,8 +429,8 @@ std::optional<FoundTable> Passes::grid_table(const Grid& grid,
         table[i / columns][i % columns] =
             found == contents.end() ? std::string() : cell_text(found->second, settings);
     }
-    return FoundTable{std::move(table),
-                      {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}};
+    return FoundTable{
+        std::move(table), {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}, true};
 }
 
 bool Passes::distinct_positions(const Table& table) const {
@@ -565,7 +565,15 @@ std::optional<FoundTable> Passes::ruled_table(const Grid& grid,
         found->box.left = left;
         record_pass(trace, "row_labels", {{"columns", found->table.front().size()}});
     }
+    without_empty_last_rows(found->table);
+    record_pass(trace, "without_empty_last_rows", {{"rows", found->table.size()}});
     return found;
+}
+
+void Passes::without_empty_last_rows(Table& table) const {
+    auto empty = [](const Cell& cell) { return cell && cell->empty(); };
+    while (table.size() > 2 && std::all_of(table.back().begin(), table.back().end(), empty))
+        table.pop_back();
 }
 
 std::string Passes::where(const Grid& grid) const {

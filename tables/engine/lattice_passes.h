@@ -139,6 +139,9 @@ struct Passes {
     std::optional<std::vector<std::string>> row_labels(const Grid& grid,
                                                        const std::vector<const Glyph*>& inner,
                                                        const Beside& beside, double& left) const;
+    // Boxes ruled below the last row with nothing in them (a form's spare rows) are no rows of
+    // the table.
+    void without_empty_last_rows(Table& table) const;
     // The passes over one grid, in the order they run.
     std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner,
                                           const Beside& beside) const;

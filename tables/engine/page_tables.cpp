@@ -104,7 +104,7 @@ std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
     }
     record_pass(trace, "stream_tables", {{"tables", found.size() - ruled.size()}});
     const std::size_t before_charts = found.size();
-    found = without_charts(std::move(found), page, settings);
+    found = without_charts(std::move(found), page, rulings, settings);
     if (PassRecord* pass = record_pass(trace, "without_charts", {{"tables", found.size()}})) {
         if (found.size() < before_charts)
             pass->dropped.emplace_back(std::to_string(before_charts - found.size()) + " tables",

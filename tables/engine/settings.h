@@ -58,9 +58,11 @@ struct Settings {
     double heading_gap = 0.8;            // of the font size, between a header line and the next
     double heading_size = 0.1;           // share by which a title is set larger than the table
     std::size_t column_layout_lines = 3; // lines of running text either side of a page gutter
+    double column_text_reach = 2.0;      // of the font size: running text this near is beside
     double gutter_gap = 3.0;             // of the font size: the white between two tables
     double gutter_ratio = 1.5;           // ... and to the widest white between their columns
     double label_column_share = 0.5;     // of a column's cells being labels: a table's first
+    std::size_t own_table_lines = 3;     // lines of cells that make a side of a gutter a table
     double lines_on_one_side = 0.25;     // share of lines with text on one side only: two tables
     std::size_t side_rules = 2;          // rules on each side of a gap: two ruled tables
     double usual_size = 10;              // the font size when a region shows none
@@ -72,6 +74,7 @@ struct Settings {
     double column_gap = 0.5;       // points: a narrower white strip between cells is no gap
     double continuation_gap = 0.9; // of the font size, between a row and its next line
     double rule_span = 0.7;        // share of a table's width a row rule spans
+    std::size_t row_figures = 2;   // cells of figures that make a line a row of its own
 
     // Charts.
     // Of the font size: a fill this tall and wide that no text covers is a chart's bar or wedge.

@@ -176,7 +176,7 @@ std::vector<double> Passes::column_separators(const Region& region) const {
             separators.push_back(separator_in_gap(gap_start, edge.x, header));
         }
     }
-    return without_lone_headers(multi, std::move(separators));
+    return without_lone_headers(multi, headers, std::move(separators));
 }
 
 std::size_t Passes::header_lines(const std::vector<std::vector<Chunk>>& lines, double left) const {
@@ -202,19 +202,29 @@ double Passes::separator_in_gap(double from, double to, const HeaderInGap& heade
 }
 
 std::vector<double> Passes::without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
+                                                 std::size_t headers,
                                                  std::vector<double> separators) const {
+    const auto body =
+        lines.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(headers, 1));
     for (std::size_t c = 1; c + 1 <= separators.size(); ++c) {
         auto in_column = [&](std::size_t column, const Chunk& chunk) {
             return column_of(separators, chunk) == column;
         };
-        const auto header = std::find_if(lines.front().begin(), lines.front().end(),
-                                         [&](const Chunk& chunk) { return in_column(c, chunk); });
-        if (header == lines.front().end())
+        // The header line with text in the column: the first, or a sub-header's below it.
+        const Chunk* header = nullptr;
+        for (auto line = lines.begin(); line != body && header == nullptr; ++line) {
+            const auto found = std::find_if(line->begin(), line->end(), [&](const Chunk& chunk) {
+                return in_column(c, chunk);
+            });
+            if (found != line->end())
+                header = &*found;
+        }
+        if (header == nullptr)
             continue;
         double left_end = -unbounded, right_start = unbounded;
         bool alone = true;
-        for (std::size_t l = 1; l < lines.size(); ++l) {
-            for (const Chunk& chunk : lines[l]) {
+        for (auto line = body; line != lines.end(); ++line) {
+            for (const Chunk& chunk : *line) {
                 alone = alone && !in_column(c, chunk);
                 if (in_column(c - 1, chunk))
                     left_end = std::max(left_end, chunk.x1);
@@ -388,7 +398,8 @@ std::vector<double> Passes::row_rules(const Region& region, const std::vector<Ce
     }
     if (rules.size() < 2)
         return {};
-    // Several lines with a label and more between two rules are rows the rules leave out.
+    // Several lines with a label and more, or with figures of their own (a group's label on its
+    // first line only), between two rules are rows the rules leave out.
     std::vector<std::size_t> rows_between(rules.size() + 1, 0);
     for (const Cells& line : lines) {
         const auto band =
@@ -396,7 +407,11 @@ std::vector<double> Passes::row_rules(const Region& region, const std::vector<Ce
             rules.begin();
         const auto filled = std::count_if(line.texts.begin(), line.texts.end(),
                                           [](const std::string& text) { return !text.empty(); });
-        rows_between[static_cast<std::size_t>(band)] += line.filled(0) && filled >= 2;
+        const auto figures = std::count_if(line.texts.begin(), line.texts.end(),
+                                           [&](const std::string& text) { return figure(text); });
+        rows_between[static_cast<std::size_t>(band)] +=
+            (line.filled(0) && filled >= 2) ||
+            static_cast<std::size_t>(figures) >= settings.row_figures;
     }
     if (std::any_of(rows_between.begin(), rows_between.end(),
                     [&](std::size_t rows) { return rows >= settings.unruled_lines; }))
@@ -613,8 +628,8 @@ bool Passes::own_table(const Region& side, const Layout& layout) const {
     const auto multi = std::count_if(side.lines.begin(), side.lines.end(), [&](const Line& line) {
         return chunks_within(line, side).size() >= 2;
     });
-    return multi >= 2 && !layout.separators.empty() &&
-           label_share(side, layout, 0) > settings.label_column_share;
+    return static_cast<std::size_t>(multi) >= settings.own_table_lines &&
+           !layout.separators.empty() && label_share(side, layout, 0) > settings.label_column_share;
 }
 
 double Passes::gutter_width(const Region& region, double x) const {

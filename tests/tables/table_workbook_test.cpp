@@ -80,6 +80,23 @@ TEST_F(WorkbookLayout, StoresAmountsAsNumbersShownAsWritten) {
     EXPECT_FALSE(sheet.right_to_left);
 }
 
+// Null cells are covered by a cell spanning them: across (a group head over two columns), down
+// (a note over two rows), or both; the spanning text shows across the merged cells.
+TEST_F(WorkbookLayout, MergesASpanningCellWithTheCellsItCovers) {
+    const auto sheet = written({
+        {"Country", "Population", std::nullopt, "Note"},
+        {std::nullopt, "2020", "2021", std::nullopt},
+        {"Alpha", "10.1", "10.3", "spans two rows"},
+        {"Beta", "5.2", "5.4", std::nullopt},
+        {"Delta", "no data for either year", std::nullopt, ""},
+    });
+    EXPECT_EQ(sheet.merged,
+              (std::vector<std::string>{"A2:A3", "B2:C2", "D2:D3", "D4:D5", "B6:C6"}));
+    EXPECT_EQ(sheet.rows.at(1).at(1), (SheetCell{"Population", false}));
+    EXPECT_EQ(sheet.rows.at(5).at(1), (SheetCell{"no data for either year", false}));
+    EXPECT_EQ(sheet.rows.at(2).at(1), (SheetCell{"10.1", true}));
+}
+
 TEST_F(WorkbookLayout, TableInARightToLeftScriptGetsARightToLeftSheet) {
     EXPECT_TRUE(written({{"المنطقة", "عدد"}, {"الشمال", "12"}}).right_to_left);
     EXPECT_FALSE(written({{"Region", "المنطقة"}, {"North", "12"}}).right_to_left);

@@ -63,6 +63,7 @@ TEST(Trace, ListsThePassesInTheOrderRunWithWhatTheyProduced) {
                                             "with_unruled_rows",
                                             "with_unruled_columns",
                                             "grid_table",
+                                            "without_empty_last_rows",
                                             "lattice_tables",
                                             "text_lines",
                                             "page_columns",
