@@ -210,9 +210,11 @@ std::vector<double> Passes::without_lone_headers(const std::vector<std::vector<C
         auto in_column = [&](std::size_t column, const Chunk& chunk) {
             return column_of(separators, chunk) == column;
         };
-        // The header line with text in the column: the first, or a sub-header's below it.
+        // The header line nearest the body with text in the column: a sub-header's, else the
+        // group head's above it.
         const Chunk* header = nullptr;
-        for (auto line = lines.begin(); line != body && header == nullptr; ++line) {
+        for (auto line = body; line != lines.begin() && header == nullptr;) {
+            --line;
             const auto found = std::find_if(line->begin(), line->end(), [&](const Chunk& chunk) {
                 return in_column(c, chunk);
             });

@@ -7,6 +7,7 @@
 #include "tests/support/table_fixtures.h"
 #include "tests/tables/workbook_sheets.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
