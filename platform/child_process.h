@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // A helper program run as a child process that talks with this one over a two-way stream on its
 // standard input, and is ended from here when it overruns (implemented in
-// child_process_posix.cpp).
+// child_process_posix.cpp and child_process_windows.cpp).
 namespace platform {
 
 class ChildProcess {
@@ -38,9 +39,11 @@ class ChildProcess {
     void end();
 
   private:
-    ChildProcess(int process, int stream) : process_(process), stream_(stream) {}
-    int process_ = 0;
-    int stream_ = -1;
+    ChildProcess(std::intptr_t process, std::intptr_t stream)
+        : process_(process), stream_(stream) {}
+    // As the system names them: a process id and a descriptor, or two handles.
+    std::intptr_t process_ = 0;
+    std::intptr_t stream_ = -1;
 };
 
 } // namespace platform

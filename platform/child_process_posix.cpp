@@ -94,19 +94,19 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::end() {
     if (process_ > 0) {
-        kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
+        kill(static_cast<pid_t>(process_), SIGKILL);
+        waitpid(static_cast<pid_t>(process_), nullptr, 0);
         process_ = 0;
     }
     if (stream_ >= 0) {
-        close(stream_);
+        close(static_cast<int>(stream_));
         stream_ = -1;
     }
 }
 
 bool ChildProcess::send(const char* bytes, std::size_t count) const {
     while (count > 0) {
-        const ssize_t sent = ::send(stream_, bytes, count, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(static_cast<int>(stream_), bytes, count, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent <= 0)
@@ -118,7 +118,7 @@ bool ChildProcess::send(const char* bytes, std::size_t count) const {
 }
 
 ChildProcess::Wait ChildProcess::wait_readable(std::chrono::milliseconds longest) const {
-    pollfd wait{stream_, POLLIN, 0};
+    pollfd wait{static_cast<int>(stream_), POLLIN, 0};
     const int ready = poll(&wait, 1, static_cast<int>(longest.count()));
     if (ready == 0 || (ready < 0 && errno == EINTR))
         return Wait::timed_out;
@@ -127,7 +127,7 @@ ChildProcess::Wait ChildProcess::wait_readable(std::chrono::milliseconds longest
 
 std::size_t ChildProcess::receive_some(char* into, std::size_t count) const {
     for (;;) {
-        const ssize_t got = read(stream_, into, count);
+        const ssize_t got = read(static_cast<int>(stream_), into, count);
         if (got < 0 && errno == EINTR)
             continue;
         return got > 0 ? static_cast<std::size_t>(got) : 0;

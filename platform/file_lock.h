@@ -4,8 +4,8 @@
 #include <optional>
 
 // An advisory lock on a file, between runs of this program and any other that asks for it (flock
-// on Linux, implemented in file_lock_posix.cpp). Advisory: a program that does not ask is not
-// held back.
+// on Linux, implemented in file_lock_posix.cpp; on Windows, file_lock_windows.cpp, between runs
+// of this program). Advisory: a program that does not ask is not held back.
 namespace platform {
 
 class FileLock {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 // What the command line asks of the terminal and of the file descriptors it was given
-// (implemented in terminal_posix.cpp).
+// (implemented in terminal_posix.cpp and terminal_windows.cpp).
 namespace platform::terminal {
 
 constexpr int standard_error = 2;

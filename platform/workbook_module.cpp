@@ -13,7 +13,7 @@ namespace {
 QString module_file() {
     const auto file = (running_program().parent_path() / GLORVANE_WORKBOOK_MODULE_FROM_PROGRAMS)
                           .lexically_normal();
-    return QFile::decodeName(file.c_str());
+    return QFile::decodeName(QByteArray::fromStdString(file.string()));
 }
 
 // Binds every symbol on loading, so a module that does not fit the installed libraries fails

@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // What the page reader program asks of the operating system: its limits, the libraries it loads
-// late, and the stream to the program that started it (implemented in reader_system_linux.cpp).
+// late, and the stream to the program that started it (implemented in reader_system_linux.cpp and
+// reader_system_windows.cpp).
 namespace reader::os {
 
 // Limits the address space to what is mapped now plus `budget` bytes: the limit leaves room for
