@@ -1,7 +1,7 @@
 #include "pages/merge_files.h"
 
-#include "pages/form_page_appender.h"
-#include "pages/kept_document.h"
+#include "keeping/form_page_appender.h"
+#include "keeping/kept_document.h"
 #include "platform/job_stages.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_writer.h"
@@ -27,8 +27,8 @@ void merge_files(const QStringList& inputs, const QString& output,
     std::vector<Document> sources;
     sources.reserve(static_cast<size_t>(inputs.size()));
     auto merged = Document::empty();
-    FormPageAppender appender(merged);
-    KeptDocument kept(merged.qpdf());
+    keeping::FormPageAppender appender(merged);
+    keeping::KeptDocument kept(merged.qpdf());
     // One bar: the files fill its first half, the writing its second.
     const auto reading = platform::share_of(progress, 0, 500);
     for (const auto& path : inputs) {

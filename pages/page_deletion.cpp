@@ -1,8 +1,6 @@
 #include "pages/page_deletion.h"
 
-#include "pages/form_page_appender.h"
-#include "pages/kept_document.h"
-#include "platform/pdf_writer.h"
+#include "keeping/kept_pages.h"
 
 #include <vector>
 
@@ -14,12 +12,7 @@ void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ran
     std::vector<QPDFPageObjectHelper> kept;
     for (const int index : kept_pages(ranges, static_cast<int>(pages.size())))
         kept.push_back(pages[static_cast<size_t>(index)]);
-    auto document = platform::pdf::Document::empty();
-    KeptDocument carried(document.qpdf());
-    carried.carry(source.qpdf(), FormPageAppender(document).append(source, kept, progress),
-                  progress);
-    carried.finish(progress);
-    platform::pdf::write(document, output, platform::pdf::keeping_protection_of(source), progress);
+    keeping::write_kept_pages(source, kept, output, progress);
 }
 
 } // namespace pages

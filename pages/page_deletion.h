@@ -8,9 +8,8 @@
 
 namespace pages {
 
-// Writes to `output`, atomically, a new document of the pages of `source` that the ranges
-// keep, in their order, with the form fields that have a widget on a kept page and what
-// KeptDocument keeps of `source`.
+// Writes to `output`, atomically, the pages of `source` that the ranges keep, in their order,
+// keeping the document (see keeping::write_kept_pages).
 void write_kept_pages(platform::pdf::Document& source, const DeletionRanges& ranges,
                       const QString& output, const platform::Progress& progress = {});
 

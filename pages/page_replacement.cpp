@@ -1,7 +1,7 @@
 #include "pages/page_replacement.h"
 
-#include "pages/kept_document.h"
-#include "pages/kept_structure.h"
+#include "keeping/kept_document.h"
+#include "keeping/kept_structure.h"
 #include "platform/pdf_writer.h"
 
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -73,15 +73,15 @@ bool tagged(QPDF& pdf) {
 // The base's structure tree loses the elements of the replaced pages and takes in those of the
 // replacement pages, so a screen reader reads what the pages now show.
 void rebuild_structure(QPDF& base, const std::vector<QPDFPageObjectHelper>& kept_pages,
-                       QPDF& replacement, const std::vector<Landing>& landed,
+                       QPDF& replacement, const std::vector<keeping::Landing>& landed,
                        const std::map<QPDFObjGen, QPDFObjectHandle>& landed_annotations) {
     if (!tagged(base) && !tagged(replacement))
         return;
-    std::vector<Landing> kept;
+    std::vector<keeping::Landing> kept;
     for (const auto& page : kept_pages)
         kept.push_back({page.getObjectHandle(), page.getObjectHandle()});
-    KeptStructure structure(base);
-    structure.carry(base, kept, annotation_copies(kept));
+    keeping::KeptStructure structure(base);
+    structure.carry(base, kept, keeping::annotation_copies(kept));
     structure.carry(replacement, landed, landed_annotations);
     structure.finish();
 }
@@ -129,7 +129,7 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
 
     QPDFAcroFormDocumentHelper replacement_form(replacement_pdf);
     const bool carries_form = replacement_form.hasAcroForm();
-    std::vector<Landing> landed;
+    std::vector<keeping::Landing> landed;
     for (const auto& swap : swaps) {
         auto page = swap.base_page.getObjectHandle();
         if (carries_form)
@@ -137,9 +137,9 @@ void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& r
                                            replacement_form);
         landed.push_back({swap.replacement_page.getObjectHandle(), page});
     }
-    const auto landed_annotations = annotation_copies(landed);
+    const auto landed_annotations = keeping::annotation_copies(landed);
     // Copied annotations still name the copies' old objects as their pages and targets.
-    carry_inserted_pages(base_pdf, replacement_pdf, landed);
+    keeping::carry_inserted_pages(base_pdf, replacement_pdf, landed);
     rebuild_structure(base_pdf, kept_pages, replacement_pdf, landed, landed_annotations);
 }
 

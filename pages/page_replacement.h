@@ -13,7 +13,7 @@ namespace pages {
 // Gives `base` the pages `mapping` names. A replaced page keeps its place in the page tree, so
 // the outlines, links, page labels and form of `base` stay as they were; form fields whose
 // widgets lay only on replaced pages leave the form, and the replacement pages bring their
-// own annotations and fields, links and named destinations (see carry_inserted_pages).
+// own annotations and fields, links and named destinations (see keeping::carry_inserted_pages).
 // A stop asked through `progress` is heard between pages; the base on disk is not touched.
 void apply_replacement(platform::pdf::Document& base, platform::pdf::Document& replacement,
                        const std::vector<PageSource>& mapping,

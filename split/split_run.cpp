@@ -1,10 +1,8 @@
 #include "split/split_run.h"
 
 #include "app_core/output_paths.h"
-#include "pages/form_page_appender.h"
-#include "pages/kept_document.h"
+#include "keeping/kept_pages.h"
 #include "platform/job_stages.h"
-#include "platform/pdf_writer.h"
 
 #include <stdexcept>
 
@@ -22,16 +20,8 @@ QString part_path(const QString& source_path, int file_number) {
 
 void write_part(Source& source, const Part& part, const QString& path,
                 const platform::Progress& progress) {
-    auto output = platform::pdf::Document::empty();
     const auto first = source.pages.begin() + part.first;
-    pages::KeptDocument kept(output.qpdf());
-    kept.carry(source.document.qpdf(),
-               pages::FormPageAppender(output).append(source.document, {first, first + part.count},
-                                                      progress),
-               progress);
-    kept.finish(progress);
-    platform::pdf::write(output, path, platform::pdf::keeping_protection_of(source.document),
-                         progress);
+    keeping::write_kept_pages(source.document, {first, first + part.count}, path, progress);
 }
 
 QString split_by_count(Source& source, int part_count,

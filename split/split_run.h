@@ -27,8 +27,8 @@ struct Source {
 // The output with running number `file_number` beside the source: report_1_split.pdf.
 QString part_path(const QString& source_path, int file_number);
 
-// Writes the pages of `part` into a new document at `path`, with the form fields that have a
-// widget on them and what pages::KeptDocument keeps of the source.
+// Writes the pages of `part` into a new document at `path`, keeping the document (see
+// keeping::write_kept_pages).
 void write_part(Source& source, const Part& part, const QString& path,
                 const platform::Progress& progress = {});
 

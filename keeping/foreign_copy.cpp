@@ -1,6 +1,6 @@
-#include "pages/foreign_copy.h"
+#include "keeping/foreign_copy.h"
 
-namespace pages {
+namespace keeping {
 
 QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object) {
     // A document rebuilding its own parts (a replace) keeps its objects.
@@ -15,4 +15,4 @@ QPDFObjectHandle copy_into(QPDF& target, QPDF& source, QPDFObjectHandle object) 
     return target.copyForeignObject(source.makeIndirectObject(object)).shallowCopy();
 }
 
-} // namespace pages
+} // namespace keeping

@@ -1,11 +1,12 @@
-#include "pages/kept_structure.h"
+#include "keeping/kept_structure.h"
 
-#include "pages/foreign_copy.h"
+#include "keeping/foreign_copy.h"
+#include "keeping/untaken_name.h"
 
 #include <algorithm>
 #include <qpdf/QPDFNumberTreeObjectHelper.hh>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -270,10 +271,9 @@ std::map<std::string, std::string> clashing_types(QPDFObjectHandle role_map,
     for (auto& [key, role] : from.ditems()) {
         if (!role_map.hasKey(key) || role_map.getKey(key).unparse() == role.unparse())
             continue;
-        std::string name = key;
-        for (int suffix = 2; role_map.hasKey(name) || from.hasKey(name); ++suffix)
-            name = key + "-" + std::to_string(suffix);
-        renamed.emplace(key, name);
+        renamed.emplace(key, untaken_name(key, [&](const std::string& name) {
+                            return role_map.hasKey(name) || from.hasKey(name);
+                        }));
     }
     return renamed;
 }
@@ -370,9 +370,8 @@ void KeptStructure::carry(QPDF& source, const std::vector<Landing>& landed,
         auto id = element.getKey("/ID");
         if (!id.isString())
             continue;
-        std::string used = id.getStringValue();
-        for (int suffix = 2; ids_.count(used); ++suffix)
-            used = id.getStringValue() + "-" + std::to_string(suffix);
+        const std::string used = untaken_name(
+            id.getStringValue(), [&](const std::string& name) { return ids_.count(name) > 0; });
         if (used != id.getStringValue())
             element.replaceKey("/ID", QPDFObjectHandle::newString(used));
         ids_.emplace(used, element);
@@ -413,4 +412,4 @@ void KeptStructure::finish() {
     catalog.replaceKey("/MarkInfo", mark_info_);
 }
 
-} // namespace pages
+} // namespace keeping

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 #include "platform/pdf_document.h"
 #include "platform/progress.h"
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 // Copying pages into one document together with their interactive form fields.
-namespace pages {
+namespace keeping {
 
 class FormPageAppender {
   public:
@@ -33,4 +33,4 @@ class FormPageAppender {
     QPDFAcroFormDocumentHelper target_form_;
 };
 
-} // namespace pages
+} // namespace keeping

@@ -1,6 +1,6 @@
-#include "pages/carried_links.h"
+#include "keeping/carried_links.h"
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -68,4 +68,4 @@ void carry_links(const std::vector<Landing>& landed, const DestinationTranslator
         carry_page_links(landing, translator);
 }
 
-} // namespace pages
+} // namespace keeping

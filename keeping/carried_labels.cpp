@@ -1,12 +1,12 @@
-#include "pages/carried_labels.h"
+#include "keeping/carried_labels.h"
 
-#include "pages/foreign_copy.h"
+#include "keeping/foreign_copy.h"
 
 #include <exception>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <utility>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -79,4 +79,4 @@ void OutputPageLabels::put_into(QPDF& output) const {
     output.getRoot().replaceKey("/PageLabels", output.makeIndirectObject(tree));
 }
 
-} // namespace pages
+} // namespace keeping

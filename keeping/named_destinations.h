@@ -8,7 +8,7 @@
 
 // Named destinations: the /Dests name tree (keys are strings) and the older /Dests
 // dictionary of the catalog (keys are names). Links name one or the other by the key's type.
-namespace pages {
+namespace keeping {
 
 enum class NameKind { string, name };
 
@@ -38,4 +38,4 @@ class NameTable {
     std::map<std::string, QPDFObjectHandle> names_;
 };
 
-} // namespace pages
+} // namespace keeping

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/carried_labels.h"
-#include "pages/destination_translator.h"
-#include "pages/kept_structure.h"
-#include "pages/named_destinations.h"
+#include "keeping/carried_labels.h"
+#include "keeping/destination_translator.h"
+#include "keeping/kept_structure.h"
+#include "keeping/named_destinations.h"
 #include "platform/progress.h"
 
 #include <qpdf/QPDF.hh>
@@ -12,7 +12,7 @@
 // What a page operation keeps of its sources besides the pages: links, named destinations,
 // bookmarks, page labels, Info and XMP metadata, the tagged structure, layers, attached files
 // and the opening view.
-namespace pages {
+namespace keeping {
 
 class KeptDocument {
   public:
@@ -48,4 +48,4 @@ class KeptDocument {
 // into the replacement. The rest of the base stays as it was.
 void carry_inserted_pages(QPDF& base, QPDF& replacement, const std::vector<Landing>& landed);
 
-} // namespace pages
+} // namespace keeping

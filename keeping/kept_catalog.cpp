@@ -1,6 +1,7 @@
-#include "pages/kept_catalog.h"
+#include "keeping/kept_catalog.h"
 
-#include "pages/foreign_copy.h"
+#include "keeping/foreign_copy.h"
+#include "keeping/untaken_name.h"
 
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -126,12 +127,12 @@ void carry_attachments(QPDF& output, QPDF& source) {
         const auto dot = name.rfind('.');
         const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
         const std::string extension = stem.size() == name.size() ? "" : name.substr(dot);
-        std::string used = name;
-        for (int suffix = 2; to.getEmbeddedFile(used); ++suffix)
-            used = stem + "-" + std::to_string(suffix) + extension;
+        const std::string used = untaken_name(
+            stem, [&](const std::string& taken) { return to.getEmbeddedFile(taken) != nullptr; },
+            extension);
         to.replaceEmbeddedFile(
             used, QPDFFileSpecObjectHelper(copy_into(output, source, file->getObjectHandle())));
     }
 }
 
-} // namespace pages
+} // namespace keeping

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 
 #include <qpdf/QPDF.hh>
 #include <vector>
 
-namespace pages {
+namespace keeping {
 
 // The page labels of an output whose pages come from one or more sources.
 class OutputPageLabels {
@@ -21,4 +21,4 @@ class OutputPageLabels {
     bool labelled_ = false;
 };
 
-} // namespace pages
+} // namespace keeping

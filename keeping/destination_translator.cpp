@@ -1,6 +1,6 @@
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -77,4 +77,4 @@ void set_goto_destination(QPDFObjectHandle holder, QPDFObjectHandle destination)
     holder.replaceKey("/A", action);
 }
 
-} // namespace pages
+} // namespace keeping

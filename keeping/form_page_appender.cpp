@@ -1,4 +1,4 @@
-#include "pages/form_page_appender.h"
+#include "keeping/form_page_appender.h"
 
 #include "platform/pdf_error.h"
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -114,4 +114,4 @@ void FormPageAppender::carry_fields(platform::pdf::Document& source,
     target_form_.addAndRenameFormFields(shown);
 }
 
-} // namespace pages
+} // namespace keeping

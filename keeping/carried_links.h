@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 
 #include <vector>
 
-namespace pages {
+namespace keeping {
 
 // Makes the links of the landed output pages jump where their source links jumped: to the
 // output copy of the target page, or to the name that destination was kept under. A link to
@@ -12,4 +12,4 @@ namespace pages {
 // other annotation, such as a form button). Links to other documents or to the web stay.
 void carry_links(const std::vector<Landing>& landed, const DestinationTranslator& translator);
 
-} // namespace pages
+} // namespace keeping

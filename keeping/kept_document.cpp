@@ -1,11 +1,11 @@
-#include "pages/kept_document.h"
+#include "keeping/kept_document.h"
 
-#include "pages/carried_links.h"
-#include "pages/carried_outline.h"
-#include "pages/foreign_copy.h"
-#include "pages/kept_catalog.h"
+#include "keeping/carried_links.h"
+#include "keeping/carried_outline.h"
+#include "keeping/foreign_copy.h"
+#include "keeping/kept_catalog.h"
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -79,4 +79,4 @@ void carry_inserted_pages(QPDF& base, QPDF& replacement, const std::vector<Landi
         names.put_into(base);
 }
 
-} // namespace pages
+} // namespace keeping

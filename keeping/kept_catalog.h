@@ -1,12 +1,12 @@
 #pragma once
 
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 
 #include <qpdf/QPDF.hh>
 
 // What the catalog of the sources of a page operation says about the whole document: how it
 // opens, its optional content (layers) and its attached files.
-namespace pages {
+namespace keeping {
 
 // The output opens as `source` does: page mode, page layout, viewer preferences, and the open
 // action, which leads to the output copy of its page and goes when that page did not land.
@@ -19,4 +19,4 @@ void carry_layers(QPDF& output, QPDF& source);
 // The attached files of `source` join the output's; a name already there gets a suffix.
 void carry_attachments(QPDF& output, QPDF& source);
 
-} // namespace pages
+} // namespace keeping

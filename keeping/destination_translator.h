@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/named_destinations.h"
+#include "keeping/named_destinations.h"
 
 #include <map>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -8,7 +8,7 @@
 #include <vector>
 
 // Where the destinations of a source lead once some of its pages are copied into an output.
-namespace pages {
+namespace keeping {
 
 // A page of a source and the output page it became.
 struct Landing {
@@ -45,4 +45,4 @@ QPDFObjectHandle goto_destination(QPDFObjectHandle holder);
 // Gives the jump of `holder` (see goto_destination) the destination `destination`.
 void set_goto_destination(QPDFObjectHandle holder, QPDFObjectHandle destination);
 
-} // namespace pages
+} // namespace keeping

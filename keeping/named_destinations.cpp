@@ -1,8 +1,10 @@
-#include "pages/named_destinations.h"
+#include "keeping/named_destinations.h"
+
+#include "keeping/untaken_name.h"
 
 #include <set>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -69,9 +71,8 @@ std::vector<NamedDestination> named_destinations_of(QPDF& pdf) {
 
 std::string NameTable::add(NameKind kind, const std::string& key, QPDFObjectHandle value) {
     auto& table = kind == NameKind::string ? strings_ : names_;
-    std::string used = key;
-    for (int suffix = 2; table.count(used); ++suffix)
-        used = key + "-" + std::to_string(suffix);
+    const std::string used =
+        untaken_name(key, [&](const std::string& name) { return table.count(name) > 0; });
     table.emplace(used, value);
     return used;
 }
@@ -99,4 +100,4 @@ void NameTable::put_into(QPDF& pdf) const {
     root.replaceKey("/Dests", pdf.makeIndirectObject(dests));
 }
 
-} // namespace pages
+} // namespace keeping

@@ -1,11 +1,11 @@
-#include "pages/carried_outline.h"
+#include "keeping/carried_outline.h"
 
-#include "pages/foreign_copy.h"
+#include "keeping/foreign_copy.h"
 
 #include <set>
 #include <vector>
 
-namespace pages {
+namespace keeping {
 
 namespace {
 
@@ -155,4 +155,4 @@ void append_outline(QPDF& target, QPDF& source, const DestinationTranslator& tra
     root.replaceKey("/Count", QPDFObjectHandle::newInteger(before + shown));
 }
 
-} // namespace pages
+} // namespace keeping

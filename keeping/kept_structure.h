@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/destination_translator.h"
+#include "keeping/destination_translator.h"
 
 #include <map>
 #include <qpdf/QPDF.hh>
@@ -10,7 +10,7 @@
 
 // The tagged structure (/StructTreeRoot) of the sources of a page operation, as far as it
 // belongs to the pages that reach the output.
-namespace pages {
+namespace keeping {
 
 // Each annotation of a source page with its copy on the output page. Pairs are made only where
 // a page kept every annotation one for one.
@@ -48,4 +48,4 @@ class KeptStructure {
     long long next_key_ = 0;
 };
 
-} // namespace pages
+} // namespace keeping
