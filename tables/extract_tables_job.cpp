@@ -3,6 +3,7 @@
 #include "app_core/output_paths.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/page_selection.h"
+#include "tables/page_list.h"
 #include "tables/table_workbook.h"
 
 #include <algorithm>
@@ -18,13 +19,12 @@ void show_extraction_error(const std::exception& error, app::JobOutcome& outcome
 }
 
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
-std::vector<engine::Table> tables_of(const QString& source,
-                                     const std::vector<engine::PageSpan>& pages,
+std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages,
                                      const platform::Progress& progress, const QString& languages,
                                      bool join_pages) {
     const engine::PdfTables document(source, languages);
     std::vector<int> indices;
-    for (int page : engine::pages_within(pages, document.page_count()))
+    for (int page : pages_within(pages, document.page_count()))
         indices.push_back(page - 1);
     return document.tables_of(indices, progress, join_pages);
 }
@@ -44,7 +44,7 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
     } else {
         try {
             progress.stop_if_asked();
-            const std::string selection = engine::single_page_selection(inputs.pages);
+            const std::string selection = single_page_selection(inputs.pages);
             const QString page =
                 inputs.pages.isEmpty() ? QString() : QString::fromStdString(selection);
             const QString output =
@@ -93,12 +93,11 @@ app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
         if (inputs.pages.isEmpty() && inputs.range.isEmpty())
             return outcome;
         const QString output = app::given_or_sibling(inputs.output, inputs.source, "_tables.xlsx");
-        const std::vector<engine::PageSpan> pages =
-            engine::pages_to_read(inputs.pages, inputs.range);
+        const std::vector<PageSpan> pages = pages_to_read(inputs.pages, inputs.range);
         const auto tables =
             tables_of(inputs.source, pages, progress, inputs.languages, inputs.join_pages);
         if (tables.empty())
-            throw std::runtime_error(engine::no_tables_found(pages));
+            throw std::runtime_error(no_tables_found(pages));
         write_table_workbook(output, tables);
         report_written("Extract Multiple Tables", output, outcome);
     } catch (const std::exception& error) {

@@ -1,8 +1,5 @@
 #include "tables/engine/page_selection.h"
 
-#include "app_core/whole_number.h"
-
-#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -82,47 +79,10 @@ std::vector<int> selected_pages(const std::string& selection, int page_count) {
     return pages;
 }
 
-std::string single_page_selection(const QString& page) {
-    return page.isEmpty() ? "all" : std::to_string(app::whole_number(page));
-}
-
-std::vector<PageSpan> pages_to_read(const QString& numbers, const QString& range) {
-    std::vector<PageSpan> pages;
-    if (!numbers.isEmpty()) {
-        for (const QString& piece : numbers.split(',')) {
-            const std::int64_t page = app::whole_number(piece);
-            pages.push_back({page, page});
-        }
-    }
-    if (range.isEmpty())
-        return pages;
-    const QStringList ends = range.split('-');
-    if (ends.size() != 2)
-        throw std::invalid_argument("the page range \"" + range.toStdString() +
-                                    "\" is not of the form first-last, such as 2-5");
-    return {{app::whole_number(ends[0]), app::whole_number(ends[1])}};
-}
-
-std::vector<int> pages_within(const std::vector<PageSpan>& spans, std::int64_t page_count) {
-    std::vector<int> pages;
-    for (const PageSpan& span : spans) {
-        for (std::int64_t page = std::max<std::int64_t>(span.first, 1);
-             page <= std::min(span.last, page_count); ++page)
-            pages.push_back(static_cast<int>(page));
-    }
-    return pages;
-}
-
 std::string no_tables_found(const std::vector<int>& pages) {
     if (pages.size() == 1)
         return "no tables found on page " + std::to_string(pages.front());
     return "no tables found on the selected pages";
-}
-
-std::string no_tables_found(const std::vector<PageSpan>& spans) {
-    if (spans.size() == 1 && spans.front().first == spans.front().last)
-        return no_tables_found(std::vector<int>{static_cast<int>(spans.front().first)});
-    return no_tables_found(std::vector<int>{});
 }
 
 std::string no_tables_found(const std::string& selection) {

@@ -1,6 +1,7 @@
 #include "tables/engine/csv.h"
 #include "tables/engine/json.h"
 #include "tables/engine/page_selection.h"
+#include "tables/page_list.h"
 #include "tables/table_workbook.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(Method3Pages, ListAndRange) {
-    using tables::engine::PageSpan;
+    using tables::PageSpan;
     const struct {
         QString numbers, range;
         std::vector<PageSpan> pages;
@@ -160,10 +161,10 @@ TEST(Method3Pages, ListAndRange) {
         {"", "0-999999999999", {{0, 999999999999}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tables::engine::pages_to_read(c.numbers, c.range), c.pages);
+        EXPECT_EQ(tables::pages_to_read(c.numbers, c.range), c.pages);
     for (const auto& [numbers, range] : std::vector<std::pair<QString, QString>>{
              {"1,2,", ""}, {",1", ""}, {"1.0", ""}, {"", "5"}, {"", "1-2-3"}, {"a", "2-3"}})
-        EXPECT_THROW(tables::engine::pages_to_read(numbers, range), std::invalid_argument);
+        EXPECT_THROW(tables::pages_to_read(numbers, range), std::invalid_argument);
 }
 
 } // namespace
