@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "app_core/texts.h"
+
 #include "app/dialog_seam.h"
 #include "app/frames.h"
 #include "app/last_directory.h"
@@ -15,8 +17,13 @@ namespace app {
 
 namespace {
 
-const QString pdf_dialog_title = "Select a File";
-const QString pdf_dialog_filters = "PDF Files (*.pdf);;All Files (*.*)";
+QString pdf_dialog_title() {
+    return Texts::tr("Select a File");
+}
+
+QString pdf_dialog_filters() {
+    return Texts::tr("PDF Files") + " (*.pdf);;" + Texts::tr("All Files") + " (*.*)";
+}
 
 // Dialogs and boxes belong to the GUI thread; a long job's worker only reports progress.
 void assert_gui_thread() {
@@ -92,10 +99,11 @@ QString ask_pdf_file() {
         return given->paths.value(0);
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
-            {pdf_dialog_title, pdf_dialog_filters, last_directory, false});
+            {pdf_dialog_title(), pdf_dialog_filters(), last_directory, false});
         return take(script->file_answers);
     }
-    return QFileDialog::getOpenFileName(root, pdf_dialog_title, last_directory, pdf_dialog_filters);
+    return QFileDialog::getOpenFileName(root, pdf_dialog_title(), last_directory,
+                                        pdf_dialog_filters());
 }
 
 QStringList ask_pdf_files() {
@@ -104,11 +112,11 @@ QStringList ask_pdf_files() {
         return given->paths;
     if (auto* script = seam::active_script()) {
         script->file_dialogs.push_back(
-            {pdf_dialog_title, pdf_dialog_filters, last_directory, true});
+            {pdf_dialog_title(), pdf_dialog_filters(), last_directory, true});
         return take(script->files_answers);
     }
-    return QFileDialog::getOpenFileNames(root, pdf_dialog_title, last_directory,
-                                         pdf_dialog_filters);
+    return QFileDialog::getOpenFileNames(root, pdf_dialog_title(), last_directory,
+                                         pdf_dialog_filters());
 }
 
 QString ask_open_file(const QString& title, const QString& filters) {

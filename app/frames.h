@@ -21,4 +21,11 @@ inline QWidget* split_pages_frame = nullptr;
 inline QWidget* reduce_file_size_frame = nullptr;
 inline QWidget* extract_table_frame = nullptr;
 
+// The tab whose page holds `widget` (each frame lies in a page that scrolls it), or -1 outside
+// the notebook.
+int tab_of(const QWidget* widget);
+
+// The frame the tab at `tab` shows.
+QWidget* frame_of_tab(int tab);
+
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/long_job.h"
 
+#include "app_core/texts.h"
+
 #include "app/dialog_seam.h"
 #include "app/dialogs.h"
 #include "app/frames.h"
@@ -29,9 +31,15 @@ QPointer<QLabel> next_progress_line;
 
 // A job longer than this shows the progress window.
 constexpr int progress_window_delay_ms = 500;
-const QString cancel_text = "The job was cancelled.";
-const QString cancelling_text = "Cancelling...";
-const QString quit_question = "A job is still running. Cancel it and quit?";
+QString cancel_text() {
+    return Texts::tr("The job was cancelled.");
+}
+QString cancelling_text() {
+    return Texts::tr("Cancelling...");
+}
+QString quit_question() {
+    return Texts::tr("A job is still running. Cancel it and quit?");
+}
 
 struct Step {
     QString text;
@@ -99,11 +107,11 @@ class JobView : public QObject {
     void cancel() {
         stop_ = true;
         if (progress_line_)
-            progress_line_->setText(cancelling_text);
+            progress_line_->setText(cancelling_text());
         if (!window_)
             return;
         // The dialog hides itself on Cancel; it stays up until the work has stopped.
-        window_->setLabelText(cancelling_text);
+        window_->setLabelText(cancelling_text());
         if (auto* button = window_->findChild<QPushButton*>())
             button->setEnabled(false);
         window_->show();
@@ -140,7 +148,7 @@ class JobView : public QObject {
     void ask_to_quit() {
         if (!cancellable_ || stop_)
             return;
-        if (!ask_yes_no(title_, quit_question))
+        if (!ask_yes_no(title_, quit_question()))
             return;
         quit_asked_ = true;
         cancel();
@@ -212,7 +220,7 @@ void show_progress_in(QLabel* line) {
 }
 
 void show_cancelled(const QString& title) {
-    show_info(title, cancel_text);
+    show_info(title, cancel_text());
 }
 
 bool run_long_job(const QString& title, const std::function<void(const platform::Progress&)>& work,

@@ -1,5 +1,7 @@
 #include "app/page_count.h"
 
+#include "app_core/texts.h"
+
 #include "app/long_job.h"
 #include "platform/pdf_document.h"
 
@@ -11,9 +13,9 @@ int read_page_count(const QString& path) {
     int page_count = 0;
     // Short next to any job, so it offers no Cancel.
     run_long_job(
-        "Select a File",
+        Texts::tr("Select a File"),
         [&](const platform::Progress& progress) {
-            progress.report("Reading " + QFileInfo(path).fileName(), 0, 0);
+            progress.report(Texts::tr("Reading %1").arg(QFileInfo(path).fileName()), 0, 0);
             page_count = platform::pdf::Document::open(path).page_count();
         },
         false);

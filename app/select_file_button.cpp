@@ -1,17 +1,20 @@
 #include "app/select_file_button.h"
 
 #include "app/handlers.h"
+#include "app_core/texts.h"
 
 #include <QPixmap>
 #include <QPushButton>
 
 namespace app {
 
-QPushButton* make_select_file_button(QWidget* frame, void (*opener)()) {
-    auto* button = new QPushButton("Select File", frame);
+QPushButton* make_select_file_button(QWidget* frame, void (*opener)(), const QString& tip) {
+    auto* button = new QPushButton(Texts::tr("Select File"), frame);
+    button->setObjectName(select_file_object_name);
+    button->setToolTip(tip);
     if (!open_image.isNull()) {
         button->setText(QString());
-        button->setAccessibleName("Select File");
+        button->setAccessibleName(Texts::tr("Select File"));
         button->setIcon(QIcon(QPixmap::fromImage(open_image)));
         button->setIconSize(open_image.size());
     }

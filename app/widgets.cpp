@@ -54,8 +54,9 @@ QListWidget* make_list_box(QWidget* frame, const QFont& font, int width_chars, i
     auto* list = new QListWidget(frame);
     list->setFont(font);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar shows that there are more lines, or longer ones, than the box shows.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFixedSize(text_width(font, width_chars) + 8,
                        QFontMetrics(font).lineSpacing() * lines + 8);
     return list;

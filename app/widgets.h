@@ -26,7 +26,7 @@ QPushButton* make_button(QWidget* frame, const QString& text, const QFont& font,
 // by Space.
 void press_buttons_with_return(QWidget* window);
 
-// A list box without scroll bars, `lines` lines high, single selection.
+// A list box `lines` lines high, single selection, with scroll bars where its lines overflow.
 QListWidget* make_list_box(QWidget* frame, const QFont& font, int width_chars, int lines);
 
 // The page-count label: subheadfont, blue, showing `initial_text` until a file is read.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace app {
@@ -31,7 +32,10 @@ QString made_folder(const QString& folder) {
 }
 
 QString user_output_folder(const QString& name) {
-    return made_folder(QDir::toNativeSeparators(QDir::homePath() + "/Documents/" + name));
+    // The desktop's own documents folder (XDG user folders here, the known folder on Windows);
+    // home/Documents where the desktop names none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return made_folder(QDir::toNativeSeparators(documents + "/" + name));
 }
 
 } // namespace app

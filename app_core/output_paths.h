@@ -24,7 +24,8 @@ QString path_stem(const QString& path);
 // std::runtime_error when it cannot be created.
 QString made_folder(const QString& folder);
 
-// home/Documents/`name`, made as made_folder does.
+// `name` in the desktop's documents folder (home/Documents unless the desktop names another),
+// made as made_folder does.
 QString user_output_folder(const QString& name);
 
 } // namespace app

@@ -75,7 +75,7 @@ void type(QLineEdit* entry, const QString& text) {
 
 QPushButton* button_in(QWidget* frame, const QString& text) {
     for (auto* button : frame->findChildren<QPushButton*>())
-        if (button->text() == text || button->accessibleName() == text)
+        if (button->text() == text || button->accessibleName().startsWith(text))
             return button;
     qFatal("No button %s", qPrintable(text));
 }
@@ -302,7 +302,7 @@ QString left_behind(const std::map<QString, QByteArray>& before,
 
 void fill(const Job& job, Run& run) {
     qputenv("HOME", run.folder.filePath("home").toLocal8Bit());
-    app::pdf_tab->setCurrentWidget(*job.frame);
+    app::pdf_tab->setCurrentIndex(app::tab_of(*job.frame));
     // Lists keep their lines from the run before.
     for (auto* button : (*job.frame)->findChildren<QPushButton*>())
         if (button->text() == "Clear List")

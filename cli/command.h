@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ struct Invocation {
     }
 };
 
+// Which arguments name the file a command writes and the files it reads.
+struct FileArguments {
+    size_t output = 0;
+    size_t first_input = 0;
+    size_t input_count = 1; // 0: every argument from first_input on
+};
+
 struct Command {
     std::string name;
     std::string synopsis; // the arguments after the name
@@ -41,6 +49,7 @@ struct Command {
     bool recognises_text = false;        // takes --ocr-lang LANGUAGES for scanned pages
     std::vector<std::string> flags = {}; // words starting with "--" that are arguments, not options
     std::vector<std::string> switches = {};     // options without a value that it takes ("--trace")
+    std::optional<FileArguments> files = {};    // the output that must not be one of the inputs
     std::function<void(const Invocation&)> run; // throws on failure
 };
 

@@ -4,6 +4,7 @@
 #include "pages/replace_pages_job.h"
 #include "pages/replacement_mapping.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <climits>
@@ -61,28 +62,38 @@ std::vector<Command> pages_commands() {
     return {
         {.name = "merge",
          .synopsis = "OUT IN...",
-         .summary = "join PDFs, in the order given, into one",
-         .details = "Writes OUT: the pages of every IN in the order given, with their outlines "
-                    "and form fields.",
+         .summary = QT_TRANSLATE_NOOP("Glorvane", "join PDFs, in the order given, into one"),
+         .details = QT_TRANSLATE_NOOP(
+             "Glorvane",
+             "Writes OUT: the pages of every IN in the order given, with their outlines "
+             "and form fields."),
          .example = "glorvane merge MergedFile.pdf cover.pdf body.pdf appendix.pdf",
          .argument_count_min = 2,
          .argument_count_max = INT_MAX,
+         .files = FileArguments{.output = 0, .first_input = 1, .input_count = 0},
          .run = merge},
         {.name = "delete",
          .synopsis = "IN OUT F1 T1 [F2 T2 [F3 T3]]",
-         .summary = "write a copy of a PDF without up to three page ranges",
-         .details = "Writes OUT: the pages of IN outside the ranges From-To, as the Delete Pages "
-                    "tab reads\nits six fields; \"-\" stands for a field left empty.",
+         .summary =
+             QT_TRANSLATE_NOOP("Glorvane", "write a copy of a PDF without up to three page ranges"),
+         .details = QT_TRANSLATE_NOOP(
+             "Glorvane",
+             "Writes OUT: the pages of IN outside the ranges From-To, as the Delete Pages "
+             "tab reads\nits six fields; \"-\" stands for a field left empty."),
          .example = "glorvane delete report.pdf report_Updated.pdf 2 4 9 -",
          .argument_count_min = 4,
          .argument_count_max = 8,
+         .files = FileArguments{.output = 1},
          .run = delete_pages},
         {.name = "replace",
          .synopsis = "BASE START END REPL FROM",
-         .summary = "replace pages START to END of a PDF, in place, by pages of another",
-         .details = "Replaces pages START to END of BASE by as many pages of REPL from page "
-                    "FROM on, and\nrewrites BASE in place after saving its untouched copy as "
-                    "BASE_original.pdf\n(BASE is left as it is when the copy cannot be saved).",
+         .summary = QT_TRANSLATE_NOOP(
+             "Glorvane", "replace pages START to END of a PDF, in place, by pages of another"),
+         .details = QT_TRANSLATE_NOOP(
+             "Glorvane",
+             "Replaces pages START to END of BASE by as many pages of REPL from page "
+             "FROM on, and\nrewrites BASE in place after saving its untouched copy as "
+             "BASE_original.pdf\n(BASE is left as it is when the copy cannot be saved)."),
          .example = "glorvane replace contract.pdf 3 4 signed.pdf 1",
          .argument_count_min = 5,
          .argument_count_max = 5,

@@ -1,10 +1,13 @@
 #include "cli/run.h"
 
+#include "app_core/translations.h"
 #include "cli/command_line.h"
 #include "cli/help.h"
+#include "cli/output_files.h"
 #include "cli/password_input.h"
 #include "cli/terminal_progress.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <iostream>
@@ -42,6 +45,11 @@ int run_command(const CommandLine& line) {
         return typed_at_terminal(line.password) ? read_password(line.password, "Again: ") : first;
     };
     try {
+        refuse_output_among_inputs(*line.command, line.arguments);
+    } catch (const UsageError& error) {
+        return report_usage_error(error.what(), line.command);
+    }
+    try {
         // Gone, with its line, before a failure is printed.
         const TerminalProgress progress;
         line.command->run({line.arguments, read_once, confirm, progress.progress(),
@@ -50,7 +58,7 @@ int run_command(const CommandLine& line) {
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);
     } catch (const std::exception& error) {
-        std::cerr << one_line(error.what()) << std::endl;
+        std::cerr << "glorvane: " << one_line(error.what()) << std::endl;
         return failed;
     }
 }
@@ -58,6 +66,9 @@ int run_command(const CommandLine& line) {
 } // namespace
 
 int run(int argc, char** argv) {
+    // Speaks the desktop's language, as the window does.
+    const QCoreApplication application(argc, argv);
+    app::install_translations();
     const std::vector<Command> commands = all_commands();
     CommandLine line;
     try {

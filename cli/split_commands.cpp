@@ -3,6 +3,7 @@
 #include "split/reduce_size_job.h"
 #include "split/split_pdf_job.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <iostream>
 
@@ -55,7 +56,8 @@ std::vector<Command> split_commands() {
     return {
         {.name = "split",
          .synopsis = "IN K | IN --ranges F1 T1 [F2 T2 [F3 T3]]",
-         .summary = "split a PDF into consecutive parts, or by up to three page ranges",
+         .summary = QT_TRANSLATE_NOOP(
+             "Glorvane", "split a PDF into consecutive parts, or by up to three page ranges"),
          .details =
              "Writes the parts beside IN as IN's name with \"_split.pdf\" and a running "
              "number, as the\nSplit PDF tab does. With K (1 to the page count) it writes exactly K "
@@ -69,11 +71,14 @@ std::vector<Command> split_commands() {
          .run = split_pdf},
         {.name = "reduce",
          .synopsis = "IN OUT",
-         .summary = "write a smaller copy of a PDF (page content compressed)",
-         .details = "Writes OUT: IN with its page content streams compressed.",
+         .summary = QT_TRANSLATE_NOOP("Glorvane",
+                                      "write a smaller copy of a PDF (page content compressed)"),
+         .details = QT_TRANSLATE_NOOP("Glorvane",
+                                      "Writes OUT: IN with its page content streams compressed."),
          .example = "glorvane reduce scan.pdf scan_reduced.pdf",
          .argument_count_min = 2,
          .argument_count_max = 2,
+         .files = FileArguments{.output = 1},
          .run = reduce},
     };
 }

@@ -3,6 +3,7 @@
 #include "tables/engine/json.h"
 #include "tables/extract_tables_job.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <iostream>
 
@@ -82,7 +83,7 @@ std::vector<Command> tables_commands() {
     return {
         {.name = "tables",
          .synopsis = "IN [PAGES] [--join-pages] [--trace]",
-         .summary = "print the tables of chosen pages as JSON",
+         .summary = QT_TRANSLATE_NOOP("Glorvane", "print the tables of chosen pages as JSON"),
          .details = std::string("Prints a JSON list of tables, each a list of rows, each a list "
                                 "of cell texts or null.\n"
                                 "--trace prints instead, per page, one line {\"page\": N, "
@@ -98,7 +99,8 @@ std::vector<Command> tables_commands() {
          .run = print_tables},
         {.name = "tables-csv",
          .synopsis = "IN OUT [PAGE] [--join-pages]",
-         .summary = "write the tables of one page, or of all pages, as CSV",
+         .summary =
+             QT_TRANSLATE_NOOP("Glorvane", "write the tables of one page, or of all pages, as CSV"),
          .details = std::string("Writes OUT: the tables one after another as CSV.\n") + join_help +
                     page_help,
          .example = "glorvane tables-csv statement.pdf statement_tables.csv 3",
@@ -106,10 +108,12 @@ std::vector<Command> tables_commands() {
          .argument_count_max = 3,
          .recognises_text = true,
          .switches = {"--join-pages"},
+         .files = FileArguments{.output = 1},
          .run = write_csv},
         {.name = "tables-xlsx",
          .synopsis = "IN OUT [PAGES] [--join-pages]",
-         .summary = "write the tables of chosen pages to a workbook, one sheet per table",
+         .summary = QT_TRANSLATE_NOOP(
+             "Glorvane", "write the tables of chosen pages to a workbook, one sheet per table"),
          .details = std::string("Writes OUT (.xlsx): sheets \"Table 1\", \"Table 2\", ..., "
                                 "row 1 holding the column\nnumbers, the table below it.\n") +
                     join_help + pages_help,
@@ -118,6 +122,7 @@ std::vector<Command> tables_commands() {
          .argument_count_max = 3,
          .recognises_text = true,
          .switches = {"--join-pages"},
+         .files = FileArguments{.output = 1},
          .run = write_workbook},
     };
 }

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "watermark/watermark_pages_job.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace cli {
@@ -23,16 +24,20 @@ void watermark_pages(const Invocation& call) {
 } // namespace
 
 std::vector<Command> watermark_commands() {
-    return {{.name = "watermark",
-             .synopsis = "IN OUT TEXT START END [COLOUR]",
-             .summary = "stamp a translucent diagonal text on a range of pages",
-             .details = "Writes OUT: IN with TEXT stamped diagonally across pages START to END "
-                        "(brought into\nthe document, swapped when reversed). COLOUR is "
-                        "#rrggbb; any other text, and no\nCOLOUR, stamps grey.",
-             .example = "glorvane watermark report.pdf report_watermark.pdf DRAFT 1 12 '#ff0000'",
-             .argument_count_min = 5,
-             .argument_count_max = 6,
-             .run = watermark_pages}};
+    return {
+        {.name = "watermark",
+         .synopsis = "IN OUT TEXT START END [COLOUR]",
+         .summary =
+             QT_TRANSLATE_NOOP("Glorvane", "stamp a translucent diagonal text on a range of pages"),
+         .details = QT_TRANSLATE_NOOP(
+             "Glorvane", "Writes OUT: IN with TEXT stamped diagonally across pages START to END "
+                         "(brought into\nthe document, swapped when reversed). COLOUR is "
+                         "#rrggbb; any other text, and no\nCOLOUR, stamps grey."),
+         .example = "glorvane watermark report.pdf report_watermark.pdf DRAFT 1 12 '#ff0000'",
+         .argument_count_min = 5,
+         .argument_count_max = 6,
+         .files = FileArguments{.output = 1},
+         .run = watermark_pages}};
 }
 
 } // namespace cli

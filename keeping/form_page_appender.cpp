@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <qpdf/QPDFMatrix.hh>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace keeping {
 
@@ -31,21 +33,54 @@ QPDFObjectHandle annotations_of(const std::vector<Landing>& landed, std::vector<
     return all;
 }
 
-// Drops from the tree of `field` the widgets that lie on no copied page, which would otherwise
-// stay behind in the field with no page to show on; false when no widget is left.
-bool keep_placed_widgets(QPDFObjectHandle field, const std::set<QPDFObjGen>& placed,
-                         std::set<QPDFObjGen>& seen) {
+// A field of a field tree whose kids are being sorted out.
+struct FieldVisit {
+    QPDFObjectHandle field;
+    std::vector<QPDFObjectHandle> kids;
+    size_t next = 0;
+    QPDFObjectHandle kept = QPDFObjectHandle::newArray();
+};
+
+// Whether `field`, a widget without kids, lies on a copied page; nullopt when it has kids,
+// whose visit then starts on `path`. A field seen before counts as holding no widget.
+std::optional<bool> widget_placed(QPDFObjectHandle field, const std::set<QPDFObjGen>& placed,
+                                  std::set<QPDFObjGen>& seen, std::vector<FieldVisit>& path) {
     if (!seen.insert(field.getObjGen()).second)
         return false;
     auto kids = field.getKey("/Kids");
     if (!kids.isArray())
         return placed.count(field.getObjGen()) > 0;
-    auto kept = QPDFObjectHandle::newArray();
-    for (auto& kid : kids.aitems())
-        if (kid.isDictionary() && keep_placed_widgets(kid, placed, seen))
-            kept.appendItem(kid);
-    field.replaceKey("/Kids", kept);
-    return kept.getArrayNItems() > 0;
+    path.push_back({.field = field, .kids = kids.getArrayAsVector()});
+    return std::nullopt;
+}
+
+// Drops from the tree of `top` the widgets that lie on no copied page, which would otherwise
+// stay behind in the field with no page to show on; false when no widget is left. The tree is
+// walked with a stack of its own, however deep it is.
+bool keep_placed_widgets(QPDFObjectHandle top, const std::set<QPDFObjGen>& placed,
+                         std::set<QPDFObjGen>& seen) {
+    std::vector<FieldVisit> path;
+    if (auto known = widget_placed(top, placed, seen, path))
+        return *known;
+    while (true) {
+        auto& visit = path.back();
+        if (visit.next < visit.kids.size()) {
+            auto kid = visit.kids[visit.next++];
+            if (!kid.isDictionary())
+                continue;
+            if (auto known = widget_placed(kid, placed, seen, path); known && *known)
+                path.back().kept.appendItem(kid);
+            continue;
+        }
+        visit.field.replaceKey("/Kids", visit.kept);
+        const bool kept = visit.kept.getArrayNItems() > 0;
+        const auto field = visit.field;
+        path.pop_back();
+        if (path.empty())
+            return kept;
+        if (kept)
+            path.back().kept.appendItem(field);
+    }
 }
 
 } // namespace

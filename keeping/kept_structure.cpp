@@ -4,6 +4,7 @@
 #include "keeping/untaken_name.h"
 
 #include <algorithm>
+#include <optional>
 #include <qpdf/QPDFNumberTreeObjectHelper.hh>
 
 namespace keeping {
@@ -51,57 +52,31 @@ class ElementCopier {
         bool has_content = false; // marked content or objects anywhere below it
     };
 
-    // `page` is the page its nearest ancestor names.
-    Copy copy(QPDFObjectHandle element, QPDFObjectHandle page) {
-        if (!element.isDictionary())
-            return {QPDFObjectHandle::newNull(), false};
-        const bool shared = element.isIndirect();
-        if (shared) {
-            auto done = copies_.find(element.getObjGen());
-            if (done != copies_.end())
-                return done->second;
-            // Marks the element in progress, so a loop back to it ends.
-            copies_[element.getObjGen()] = {QPDFObjectHandle::newNull(), false};
-        }
-        auto own_page = element.getKey("/Pg");
-        if (own_page.isDictionary())
-            page = own_page;
-        auto out = output_.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        auto kids = QPDFObjectHandle::newArray();
-        bool content = false;
-        bool shown = false;
-        for (auto& kid : items_of(element.getKey("/K"))) {
-            if (kid.isInteger()) {
-                content = true;
-                if (!landed(page).isNull()) {
-                    kids.appendItem(QPDFObjectHandle::newInteger(kid.getIntValue()));
-                    shown = true;
-                }
-            } else if (has_type(kid, "/MCR") || has_type(kid, "/OBJR")) {
-                content = true;
-                auto reference = content_reference(kid, page);
-                if (!reference.isNull()) {
-                    kids.appendItem(reference);
-                    shown = true;
-                }
+    // `page` is the page its nearest ancestor names. The tree is walked with a stack of its
+    // own, so a deep tree costs memory, never the call stack.
+    Copy copy(QPDFObjectHandle top, QPDFObjectHandle page) {
+        std::vector<Visit> path;
+        if (auto known = enter(top, page, path))
+            return *known;
+        while (true) {
+            auto& visit = path.back();
+            if (visit.next == visit.items.size()) {
+                const Copy done = leave(visit);
+                path.pop_back();
+                if (path.empty())
+                    return done;
+                adopt(path.back(), done);
+                continue;
+            }
+            auto kid = visit.items[visit.next++];
+            if (kid.isInteger() || has_type(kid, "/MCR") || has_type(kid, "/OBJR")) {
+                place_content(visit, kid);
             } else if (kid.isDictionary()) {
-                auto child = copy(kid, page);
-                content = content || child.has_content;
-                if (child.element.isNull())
-                    continue;
-                shown = shown || child.has_content;
-                child.element.replaceKey("/P", out);
-                kids.appendItem(child.element);
+                const auto kid_page = visit.page;
+                if (auto known = enter(kid, kid_page, path))
+                    adopt(path.back(), *known);
             }
         }
-        Copy result{QPDFObjectHandle::newNull(), content};
-        if (!content || shown) {
-            fill(out, element, kids, landed(own_page));
-            result.element = out;
-        }
-        if (shared)
-            copies_[element.getObjGen()] = result;
-        return result;
     }
 
     // The copy of an element already copied; null when it went or was never reached.
@@ -113,6 +88,74 @@ class ElementCopier {
     }
 
   private:
+    // An element whose kids are being copied.
+    struct Visit {
+        QPDFObjectHandle element;
+        QPDFObjectHandle page;     // the page it or its nearest ancestor names
+        QPDFObjectHandle own_page; // the page it names itself
+        QPDFObjectHandle out;
+        QPDFObjectHandle kids = QPDFObjectHandle::newArray();
+        std::vector<QPDFObjectHandle> items{};
+        size_t next = 0;
+        bool content = false;
+        bool shown = false;
+    };
+
+    // The copy of `element` when it is known already (or is no element); otherwise starts its
+    // visit on `path`.
+    std::optional<Copy> enter(QPDFObjectHandle element, QPDFObjectHandle page,
+                              std::vector<Visit>& path) {
+        if (!element.isDictionary())
+            return Copy{QPDFObjectHandle::newNull(), false};
+        if (element.isIndirect()) {
+            auto done = copies_.find(element.getObjGen());
+            if (done != copies_.end())
+                return done->second;
+            // Marks the element in progress, so a loop back to it ends.
+            copies_[element.getObjGen()] = {QPDFObjectHandle::newNull(), false};
+        }
+        auto own_page = element.getKey("/Pg");
+        path.push_back({.element = element,
+                        .page = own_page.isDictionary() ? own_page : page,
+                        .own_page = own_page,
+                        .out = output_.makeIndirectObject(QPDFObjectHandle::newDictionary()),
+                        .items = items_of(element.getKey("/K"))});
+        return std::nullopt;
+    }
+
+    // A marked-content id or a content reference among the kids of `visit`.
+    void place_content(Visit& visit, QPDFObjectHandle kid) {
+        visit.content = true;
+        auto placed = kid.isInteger() ? (landed(visit.page).isNull()
+                                             ? QPDFObjectHandle::newNull()
+                                             : QPDFObjectHandle::newInteger(kid.getIntValue()))
+                                      : content_reference(kid, visit.page);
+        if (placed.isNull())
+            return;
+        visit.kids.appendItem(placed);
+        visit.shown = true;
+    }
+
+    static void adopt(Visit& parent, Copy child) {
+        parent.content = parent.content || child.has_content;
+        if (child.element.isNull())
+            return;
+        parent.shown = parent.shown || child.has_content;
+        child.element.replaceKey("/P", parent.out);
+        parent.kids.appendItem(child.element);
+    }
+
+    Copy leave(Visit& visit) {
+        Copy result{QPDFObjectHandle::newNull(), visit.content};
+        if (!visit.content || visit.shown) {
+            fill(visit.out, visit.element, visit.kids, landed(visit.own_page));
+            result.element = visit.out;
+        }
+        if (visit.element.isIndirect())
+            copies_[visit.element.getObjGen()] = result;
+        return result;
+    }
+
     QPDFObjectHandle landed(QPDFObjectHandle page) const {
         if (!page.isIndirect())
             return QPDFObjectHandle::newNull();
@@ -195,17 +238,21 @@ class ParentEntries {
     long long span() const { return span_; }
 
   private:
+    // The form XObjects below `resources`, each once, however deep they nest.
     void carry_resources(QPDFObjectHandle resources) {
-        if (!resources.isDictionary())
-            return;
-        auto objects = resources.getKey("/XObject");
-        if (!objects.isDictionary())
-            return;
-        for (auto& [name, object] : objects.ditems()) {
-            if (!object.isStream() || !seen_.insert(object.getObjGen()).second)
+        std::vector<QPDFObjectHandle> pending{resources};
+        while (!pending.empty()) {
+            auto objects = pending.back().isDictionary() ? pending.back().getKey("/XObject")
+                                                         : QPDFObjectHandle::newNull();
+            pending.pop_back();
+            if (!objects.isDictionary())
                 continue;
-            renumber(object.getDict());
-            carry_resources(object.getDict().getKey("/Resources"));
+            for (auto& [name, object] : objects.ditems()) {
+                if (!object.isStream() || !seen_.insert(object.getObjGen()).second)
+                    continue;
+                renumber(object.getDict());
+                pending.push_back(object.getDict().getKey("/Resources"));
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "pages/code_point_order.h"
 #include "pages/merge_job.h"
 
@@ -34,7 +35,7 @@ QPushButton* make_plain_button(QWidget* frame, const QString& text, int chars) {
 
 void build(QWidget* frame) {
     app::grid(
-        app::make_label(frame, "MERGE PDF FILES", app::headfont, "DodgerBlue3"),
+        app::make_label(frame, app::Texts::tr("MERGE PDF FILES"), app::headfont, "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 8, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
     mlistbox = app::make_list_box(frame, app::smallfont, 100, 10);
     app::grid(mlistbox, {.row = 4,
@@ -44,22 +45,30 @@ void build(QWidget* frame) {
                          .pad_x = 20,
                          .pad_y = 10,
                          .stick = Stick::left});
-    app::grid(app::make_label(frame, "List of Files", app::bodyfont),
+    app::grid(app::make_label(frame, app::Texts::tr("List of Files"), app::bodyfont),
               {.row = 3, .column = 0, .pad_x = 10, .stick = Stick::left});
-    app::grid(app::make_select_file_button(frame, openfilem), {.row = 3, .column = 1});
+    app::grid(app::make_select_file_button(frame, openfilem,
+                                           app::Texts::tr("Add PDFs to the list of files")),
+              {.row = 3, .column = 1});
 
-    auto* upbutton = make_plain_button(frame, "Move Up", 11);
+    auto* upbutton = make_plain_button(frame, app::Texts::tr("Move Up"), 11);
+    upbutton->setToolTip(app::Texts::tr("Moves the selected file one place up the list"));
     app::grid(upbutton, {.row = 5, .column = 8});
     app::connect_handler(upbutton, upItem);
-    auto* downbutton = make_plain_button(frame, "Move Down", 11);
+    auto* downbutton = make_plain_button(frame, app::Texts::tr("Move Down"), 11);
+    downbutton->setToolTip(app::Texts::tr("Moves the selected file one place down the list"));
     app::grid(downbutton, {.row = 6, .column = 8});
     app::connect_handler(downbutton, downItem);
 
-    auto* clearbutton = new QPushButton("Clear List", frame);
+    auto* clearbutton = new QPushButton(app::Texts::tr("Clear List"), frame);
     clearbutton->setFont(app::bodyfont);
+    clearbutton->setToolTip(app::Texts::tr("Empties the list of files; no file is changed"));
     app::grid(clearbutton, {.row = 8, .column = 8, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(clearbutton, clrmlist);
-    auto* encbutton = app::make_button(frame, "Merge Files", app::bodyfont, "white", "dodger blue");
+    auto* encbutton = app::make_button(frame, app::Texts::tr("Merge Files"), app::bodyfont, "white",
+                                       "dodger blue");
+    encbutton->setToolTip(app::Texts::tr("Joins the listed files, in the order shown, into "
+                                         "MergedFile.pdf in the folder of the first listed file"));
     app::grid(encbutton, {.row = 8, .column = 9, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(encbutton, mergeFile);
 }
@@ -120,7 +129,7 @@ void clrmlist() {
 void mergeFile() {
     const MergeInputs inputs{listed_paths(), {}};
     app::run_job(
-        "Merge Files",
+        app::Texts::tr("Merge Files"),
         [&](const platform::Progress& progress) { return merge_listed_files(inputs, progress); },
         {{field::mlistbox, mlistbox}});
 }

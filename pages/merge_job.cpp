@@ -1,6 +1,7 @@
 #include "pages/merge_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "pages/merge_files.h"
 
 #include <exception>
@@ -11,7 +12,8 @@ app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Pr
     app::JobOutcome outcome;
     const QString first = inputs.lines.isEmpty() ? QString() : inputs.lines.front();
     if (first.isEmpty()) {
-        outcome.error("Merge Pages", "File Error!! Please select a valid file");
+        outcome.error(app::Texts::tr("Merge Pages"),
+                      app::Texts::tr("File Error!! Please select a valid file"));
         return outcome;
     }
     const QString output =
@@ -20,13 +22,15 @@ app::JobOutcome merge_listed_files(const MergeInputs& inputs, const platform::Pr
         progress.stop_if_asked();
         merge_files(inputs.lines, output, progress);
         outcome.wrote(output);
-        outcome.info("PDF Merging", "Sucess!! Files Merged successfully and saved in same folder "
-                                    "with name as -\"MergedFile\"");
+        outcome.info(app::Texts::tr("PDF Merging"),
+                     app::Texts::tr("Sucess!! Files Merged successfully and saved in same folder "
+                                    "with name as -\"MergedFile\""));
         outcome.clear(field::mlistbox);
         outcome.completed = true;
     } catch (const std::exception& error) {
-        outcome.error("Error Opening File",
-                      QString("An error occurred opening one of the files: ") + error.what());
+        outcome.error(app::Texts::tr("Error Opening File"),
+                      app::Texts::tr("An error occurred opening one of the files: ") +
+                          error.what());
     }
     return outcome;
 }

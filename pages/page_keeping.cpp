@@ -36,4 +36,13 @@ std::vector<int> kept_pages(const DeletionRanges& ranges, int page_count) {
     return kept;
 }
 
+int first_reversed_set(const std::array<std::pair<QString, QString>, 3>& typed) {
+    for (size_t set = 0; set < typed.size(); ++set) {
+        const auto& [from, to] = typed[set];
+        if (!from.isEmpty() && !to.isEmpty() && range_bound(from) > range_bound(to))
+            return static_cast<int>(set) + 1;
+    }
+    return 0;
+}
+
 } // namespace pages

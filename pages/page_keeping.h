@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Which pages a delete leaves in place, given up to three typed page ranges.
@@ -26,5 +28,9 @@ bool keeps_page(const DeletionRanges& ranges, std::int64_t index);
 
 // The indices of the pages that stay, in ascending order.
 std::vector<int> kept_pages(const DeletionRanges& ranges, int page_count);
+
+// A set whose two entries are both typed and whose From comes after its To: a slip that would
+// delete nothing from it while the run reported success. Its number, 1 to 3, or 0 for none.
+int first_reversed_set(const std::array<std::pair<QString, QString>, 3>& typed);
 
 } // namespace pages

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -17,8 +20,13 @@ inline QLabel* totalfrompages = nullptr;
 inline QLineEdit* repl_from_page = nullptr;
 inline QLineEdit* repl_to_page = nullptr;
 
-// 1: write the untouched copy of the base file before the next replace.
-inline int itr = 0;
+// The bases whose untouched copy "_original.pdf" this run of the program has saved, by
+// base_identity. A base gets its copy before its first replace, whether its path was picked or
+// typed, and never again: a later copy would hold the replaced pages, not the user's file.
+inline QSet<QString> bases_copied;
+
+// One name for a file, whatever path names it: its full path with links resolved.
+QString base_identity(const QString& path);
 
 void build(QWidget* frame);
 

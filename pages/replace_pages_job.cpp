@@ -1,6 +1,7 @@
 #include "pages/replace_pages_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "app_core/whole_number.h"
 #include "pages/page_replacement.h"
 #include "pages/replacement_mapping.h"
@@ -30,8 +31,10 @@ bool write_copy_of_base(const QString& base, std::optional<UntouchedCopy>& copy,
     try {
         copy.emplace(base, path);
     } catch (const std::exception& error) {
-        outcome.error("Replace Pages", "Error!! Cannot save the copy " + path + ": " +
-                                           error.what() + "\nThe base file was not changed.");
+        outcome.error(app::Texts::tr("Replace Pages"),
+                      app::Texts::tr("Error!! Cannot save the copy ") + path +
+                          app::Texts::tr(": ") + error.what() +
+                          app::Texts::tr("\nThe base file was not changed."));
         return false;
     }
     outcome.wrote(path);
@@ -66,7 +69,8 @@ void empty_after_success(app::JobOutcome& outcome) {
 app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
         if (inputs.base.isEmpty() || inputs.replacement.isEmpty()) {
-            outcome.error("Replace Pages", "File Error!! Please select a valid file");
+            outcome.error(app::Texts::tr("Replace Pages"),
+                          app::Texts::tr("File Error!! Please select a valid file"));
             return;
         }
         const RewriteLock lock(inputs.base, progress);
@@ -83,7 +87,7 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
         numbers.from = app::whole_number(inputs.from);
         numbers.to = app::whole_number(inputs.to);
         if (const auto failing = first_invalid_field(numbers, base_count, replacement_count)) {
-            outcome.error("Page Error", "Invalid Page Number");
+            outcome.error(app::Texts::tr("Page Error"), app::Texts::tr("Invalid Page Number"));
             outcome.focus(entry_of(*failing));
             return;
         }
@@ -94,8 +98,9 @@ app::JobOutcome replace_pages(const ReplaceInputs& inputs, const platform::Progr
         if (copy)
             copy->base_rewritten();
         outcome.wrote(inputs.base);
-        outcome.info("Replace Pages",
-                     "Success!! Selected Page(s) Replace. File saved as:" + inputs.base);
+        outcome.info(app::Texts::tr("Replace Pages"),
+                     app::Texts::tr("Success!! Selected Page(s) Replace. File saved as:") +
+                         inputs.base);
         empty_after_success(outcome);
         outcome.completed = true;
     });

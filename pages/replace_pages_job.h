@@ -26,8 +26,8 @@ struct ReplaceInputs {
     QString base;        // repfilename, rewritten in place
     QString replacement; // rep_from_filename
     QString start, end, from, to;
-    // The tab's flag `itr`: write the untouched copy stem + "_original.pdf" first; when that
-    // fails the base is left as it is.
+    // Write the untouched copy stem + "_original.pdf" first (the tab: once per base since the
+    // program started); when that fails the base is left as it is.
     bool keep_untouched_copy = false;
 };
 

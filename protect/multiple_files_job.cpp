@@ -1,6 +1,7 @@
 #include "protect/multiple_files_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "platform/pdf_protection.h"
 #include "protect/protection_checks.h"
 
@@ -40,8 +41,9 @@ void encrypt_line(const ListInputs& inputs, const QString& line, app::JobOutcome
         return;
     platform::pdf::write_protected(document, output, inputs.password, progress);
     outcome.wrote(output);
-    outcome.info("PDF Encrypted",
-                 "Success!! The File is Encrypted. File Name: " + app::path_stem(line));
+    outcome.info(app::Texts::tr("PDF Encrypted"),
+                 app::Texts::tr("Success!! The File is Encrypted. File Name: ") +
+                     app::path_stem(line));
 }
 
 // The lines from `index` on, one per outcome.
@@ -90,7 +92,8 @@ app::JobOutcome decrypt_files_from(const ListInputs& inputs, qsizetype index,
     }
     outcome.clear(field::passwordM);
     outcome.clear(field::cpasswordM);
-    outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
+    outcome.info(app::Texts::tr("PDF Decrypted"),
+                 app::Texts::tr("Success!! The Password has been removed from the PDF"));
     empty_list_and_passwords(outcome);
     outcome.completed = true;
     return outcome;

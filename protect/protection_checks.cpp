@@ -1,5 +1,6 @@
 #include "protect/protection_checks.h"
 
+#include "app_core/texts.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_protection.h"
 
@@ -10,18 +11,18 @@ namespace protect {
 bool refused_as_empty(const QString& source, const QString& title, app::JobOutcome& outcome) {
     if (!source.isEmpty())
         return false;
-    outcome.info(title, "File Error!! Please select a valid file");
+    outcome.info(title, app::Texts::tr("File Error!! Please select a valid file"));
     return true;
 }
 
 bool passwords_accepted(const QString& password, const QString& confirmation,
                         app::JobOutcome& outcome) {
     if (password.isEmpty()) {
-        outcome.info("Password encryption", "Password Required");
+        outcome.info(app::Texts::tr("Password encryption"), app::Texts::tr("Password Required"));
         return false;
     }
     if (confirmation != password) {
-        outcome.info("Password Error", "Password Dont Match");
+        outcome.info(app::Texts::tr("Password Error"), app::Texts::tr("Password Dont Match"));
         return false;
     }
     return true;
@@ -30,7 +31,7 @@ bool passwords_accepted(const QString& password, const QString& confirmation,
 bool decryption_password_given(const QString& password, app::JobOutcome& outcome) {
     if (!password.isEmpty())
         return true;
-    outcome.info("Password Decryption", "Password Required");
+    outcome.info(app::Texts::tr("Password Decryption"), app::Texts::tr("Password Required"));
     return false;
 }
 
@@ -47,10 +48,12 @@ bool write_decrypted(const QString& source, const QString& password, const QStri
             outcome.wrote(output);
             return true;
         } catch (const std::exception&) {
-            outcome.error("PDF Decrypt", "The Password is Incorrect! Please try again");
+            outcome.error(app::Texts::tr("PDF Decrypt"),
+                          app::Texts::tr("The Password is Incorrect! Please try again"));
         }
     } catch (const std::exception& error) {
-        outcome.error("Error In File", QString("An error occurred: ") + error.what());
+        outcome.error(app::Texts::tr("Error In File"),
+                      app::Texts::tr("An error occurred: ") + error.what());
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "protect/single_file_job.h"
 
 #include <QLabel>
@@ -21,8 +22,8 @@ using app::Stick;
 
 void build(QWidget* frame) {
     app::grid(
-        app::make_label(frame, "PDF Password Encryption (Single File) ", app::headfont,
-                        "DodgerBlue3"),
+        app::make_label(frame, app::Texts::tr("PDF Password Encryption (Single File) "),
+                        app::headfont, "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 4, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
     const GridCell label_cell{.column = 0, .pad_x = 20, .pad_y = 10, .stick = Stick::left};
     const GridCell entry_cell{.column = 1, .stick = Stick::left};
@@ -37,24 +38,31 @@ void build(QWidget* frame) {
         app::grid(entry, entry_at);
         return entry;
     };
-    sfilename = labelled_entry(3, "Source Filename:", 80, false);
-    password = labelled_entry(4, "Password:", 35, true);
-    cpassword = labelled_entry(5, "Confirm Password:", 35, true);
-    dfilename = labelled_entry(6, "Destination File Name:", 80, false);
-    app::grid(app::make_label(frame,
-                              "Note: Destination File Location will be the same as Source File "
-                              "Location",
-                              app::slantfont),
+    sfilename = labelled_entry(3, app::Texts::tr("Source Filename:"), 80, false);
+    password = labelled_entry(4, app::Texts::tr("Password:"), 35, true);
+    cpassword = labelled_entry(5, app::Texts::tr("Confirm Password:"), 35, true);
+    dfilename = labelled_entry(6, app::Texts::tr("Destination File Name:"), 80, false);
+    app::grid(app::make_label(
+                  frame,
+                  app::Texts::tr("Note: Destination File Location will be the same as Source File "
+                                 "Location"),
+                  app::slantfont),
               {.row = 7, .column = 1, .stick = Stick::left});
 
-    app::grid(app::make_select_file_button(frame, openfile), {.row = 3, .column = 3, .pad_x = 10});
+    app::grid(app::make_select_file_button(frame, openfile,
+                                           app::Texts::tr("Choose the PDF to encrypt or decrypt")),
+              {.row = 3, .column = 3, .pad_x = 10});
 
-    auto* encbutton =
-        app::make_button(frame, "Encrypt File", app::bodyfont, "white", "dodger blue");
+    auto* encbutton = app::make_button(frame, app::Texts::tr("Encrypt File"), app::bodyfont,
+                                       "white", "dodger blue");
+    encbutton->setToolTip(app::Texts::tr("Protects the source with the password and saves it "
+                                         "beside the source as name_Encrypted.pdf"));
     app::grid(encbutton, {.row = 8, .column = 1, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(encbutton, encryptFile);
-    auto* decbutton =
-        app::make_button(frame, "Decrypt File (Remove Password)", app::bodyfont, "white", "grey10");
+    auto* decbutton = app::make_button(frame, app::Texts::tr("Decrypt File (Remove Password)"),
+                                       app::bodyfont, "white", "grey10");
+    decbutton->setToolTip(app::Texts::tr("Opens the source with the password and saves it without "
+                                         "one beside the source as name_Decrypted.pdf"));
     app::grid(decbutton, {.row = 8, .column = 1, .pad_y = 10, .stick = Stick::right});
     app::connect_handler(decbutton, decryptFile);
 }
@@ -80,7 +88,7 @@ app::NamedWidgets named_widgets() {
 void encryptFile() {
     const EncryptInputs inputs{sfilename->text(), password->text(), cpassword->text(), {}};
     app::run_job(
-        "Encrypt File",
+        app::Texts::tr("Encrypt File"),
         [&](const platform::Progress& progress) { return encrypt_file(inputs, progress); },
         named_widgets());
 }
@@ -88,7 +96,7 @@ void encryptFile() {
 void decryptFile() {
     const DecryptInputs inputs{sfilename->text(), password->text(), {}};
     app::run_job(
-        "Decrypt File",
+        app::Texts::tr("Decrypt File"),
         [&](const platform::Progress& progress) { return decrypt_file(inputs, progress); },
         named_widgets());
 }

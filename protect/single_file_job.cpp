@@ -1,6 +1,7 @@
 #include "protect/single_file_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "platform/pdf_protection.h"
 #include "protect/protection_checks.h"
 
@@ -32,10 +33,12 @@ app::JobOutcome encrypt_file(const EncryptInputs& inputs, const platform::Progre
         platform::pdf::write_protected(document, output, inputs.password, progress);
         outcome.wrote(output);
         clear_source_and_passwords(outcome);
-        outcome.info("PDF Encrypted", "Success!! The File is Encrypted");
+        outcome.info(app::Texts::tr("PDF Encrypted"),
+                     app::Texts::tr("Success!! The File is Encrypted"));
         outcome.completed = true;
     } catch (const std::exception& error) {
-        outcome.error("Error In File", QString("An error occurred: ") + error.what());
+        outcome.error(app::Texts::tr("Error In File"),
+                      app::Texts::tr("An error occurred: ") + error.what());
     }
     return outcome;
 }
@@ -48,7 +51,8 @@ app::JobOutcome decrypt_file(const DecryptInputs& inputs, const platform::Progre
     const QString output = app::given_or_sibling(inputs.output, inputs.source, "_Decrypted.pdf");
     if (write_decrypted(inputs.source, inputs.password, output, outcome, progress)) {
         clear_source_and_passwords(outcome);
-        outcome.info("PDF Decrypted", "Success!! The Password has been removed from the PDF");
+        outcome.info(app::Texts::tr("PDF Decrypted"),
+                     app::Texts::tr("Success!! The Password has been removed from the PDF"));
         outcome.completed = true;
     }
     return outcome;

@@ -1,6 +1,7 @@
 #include "protect/workbook_batch_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "platform/workbook_marks.h"
 #include "platform/workbook_reader.h"
 #include "protect/batch_rows.h"
@@ -28,7 +29,8 @@ std::optional<LoadedWorkbook> load_workbook(const QString& path, app::JobOutcome
         Sheet sheet = platform::workbook::read_first_sheet(package);
         return LoadedWorkbook{std::move(sheet), WorkbookMarks::load(std::move(package), path)};
     } catch (const std::exception& error) {
-        outcome.error("Error", QString("Failed to read Excel file: ") + error.what());
+        outcome.error(app::Texts::tr("Error"),
+                      app::Texts::tr("Failed to read Excel file: ") + error.what());
         return std::nullopt;
     }
 }
@@ -45,14 +47,15 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
                                        const platform::Progress& progress, BatchCounts* counts) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
         if (inputs.workbook.isEmpty()) {
-            outcome.warning("Warning", "No file selected!");
+            outcome.warning(app::Texts::tr("Warning"), app::Texts::tr("No file selected!"));
             return;
         }
         auto loaded = load_workbook(inputs.workbook, outcome);
         if (!loaded)
             return;
         if (loaded->sheet.column_count < 2) {
-            outcome.error("Error", "Excel file must have at least two columns!");
+            outcome.error(app::Texts::tr("Error"),
+                          app::Texts::tr("Excel file must have at least two columns!"));
             return;
         }
         progress.stop_if_asked();
@@ -64,11 +67,12 @@ app::JobOutcome encrypt_workbook_files(const BatchInputs& inputs,
         try {
             loaded->marks.save();
         } catch (const std::exception& error) {
-            outcome.error("Error", QString("Failed to save Excel file: ") + error.what());
+            outcome.error(app::Texts::tr("Error"),
+                          app::Texts::tr("Failed to save Excel file: ") + error.what());
             return;
         }
         outcome.wrote(inputs.workbook);
-        outcome.info("Summary", batch_summary(row_counts));
+        outcome.info(app::Texts::tr("Summary"), batch_summary(row_counts));
         outcome.completed = true;
     });
 }

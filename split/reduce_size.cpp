@@ -7,6 +7,7 @@
 #include "app/outcome_display.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "split/reduce_size_job.h"
 #include "split/size_text.h"
 
@@ -20,21 +21,25 @@ using app::Stick;
 
 void build(QWidget* frame) {
     app::grid(
-        app::make_label(frame, "Reduce File Size", app::headfont, "DodgerBlue3"),
+        app::make_label(frame, app::Texts::tr("Reduce File Size"), app::headfont, "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 6, .pad_x = 5, .pad_y = 2, .stick = Stick::left});
-    app::grid(app::make_label(frame, "Source Filename:", app::bodyfont),
+    app::grid(app::make_label(frame, app::Texts::tr("Source Filename:"), app::bodyfont),
               {.row = 3, .column = 0, .pad_x = 20, .pad_y = 10, .stick = Stick::left});
     rfilename = app::make_entry(frame, app::smallfont, 90);
     app::grid(rfilename, {.row = 3, .column = 1, .column_span = 6, .stick = Stick::left});
-    app::grid(app::make_select_file_button(frame, openfiler), {.row = 3, .column = 7, .pad_x = 10});
-    pdfsize = app::make_label(frame, "", app::subheadfont, "blue");
+    app::grid(app::make_select_file_button(frame, openfiler,
+                                           app::Texts::tr("Choose the PDF to make smaller")),
+              {.row = 3, .column = 7, .pad_x = 10});
+    pdfsize = app::make_label(frame, app::Texts::tr(""), app::subheadfont, "blue");
     app::grid(pdfsize, {.row = 3, .column = 9});
 
-    auto* reducebutton =
-        app::make_button(frame, "Reduce Size", app::bodyfont, "white", "dodger blue");
+    auto* reducebutton = app::make_button(frame, app::Texts::tr("Reduce Size"), app::bodyfont,
+                                          "white", "dodger blue");
+    reducebutton->setToolTip(app::Texts::tr(
+        "Saves a smaller copy beside the source as name_reduced.pdf; the source is not changed"));
     app::grid(reducebutton, {.row = 4, .column = 1, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(reducebutton, reducePDF);
-    rpdfsize = app::make_label(frame, "", app::subheadfont, "blue");
+    rpdfsize = app::make_label(frame, app::Texts::tr(""), app::subheadfont, "blue");
     app::grid(rpdfsize, {.row = 6, .column = 2});
 }
 
@@ -48,7 +53,7 @@ void openfiler() {
 void reducePDF() {
     const ReduceInputs inputs{rfilename->text(), {}};
     app::run_job(
-        "Reduce Size",
+        app::Texts::tr("Reduce Size"),
         [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },
         {{field::rfilename, rfilename}, {field::pdfsize, pdfsize}, {field::rpdfsize, rpdfsize}});
 }

@@ -1,6 +1,7 @@
 #include "split/reduce_size_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "platform/pdf_document.h"
 #include "split/reduction.h"
 #include "split/size_text.h"
@@ -20,8 +21,8 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         outcome.wrote(output);
         outcome.set_text(field::rpdfsize,
                          "The reduced size is: " + megabytes_text(file_length(output)));
-        outcome.info("Reduce PDF Size",
-                     "File Size reduces successfuly. File stored as : " + output);
+        outcome.info(app::Texts::tr("Reduce PDF Size"),
+                     app::Texts::tr("File Size reduces successfuly. File stored as : ") + output);
         outcome.clear(field::rfilename);
         outcome.clear(field::pdfsize);
         outcome.completed = true;

@@ -8,6 +8,7 @@
 #include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "split/split_pdf_job.h"
 
 #include <QLabel>
@@ -34,10 +35,9 @@ QLineEdit* grid_number_entry(QWidget* frame, int row, int column) {
 
 void build_set_row(QWidget* frame, int set, QLineEdit*& from, QLineEdit*& to) {
     const int row = 4 + set;
-    const QString name = "(Set" + QString::number(set) + ")";
-    grid_label(frame, name + " From Page:", row, 0);
+    grid_label(frame, app::Texts::tr("(Set%1) From Page:").arg(set), row, 0);
     from = grid_number_entry(frame, row, 1);
-    grid_label(frame, name + " To Page:", row, 2);
+    grid_label(frame, app::Texts::tr("(Set%1) To Page:").arg(set), row, 2);
     to = grid_number_entry(frame, row, 3);
 }
 
@@ -45,22 +45,29 @@ void build_set_row(QWidget* frame, int set, QLineEdit*& from, QLineEdit*& to) {
 
 void build(QWidget* frame) {
     app::grid(
-        app::make_label(frame, "Split PDF / Extract Pages", app::headfont, "DodgerBlue3"),
+        app::make_label(frame, app::Texts::tr("Split PDF / Extract Pages"), app::headfont,
+                        "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 6, .pad_x = 10, .pad_y = 2, .stick = Stick::left});
-    grid_label(frame, "Source Filename:", 3, 0);
+    grid_label(frame, app::Texts::tr("Source Filename:"), 3, 0);
     spfilename = app::make_entry(frame, app::smallfont, 90);
     app::grid(spfilename, {.row = 3, .column = 1, .column_span = 6, .stick = Stick::left});
-    app::grid(app::make_select_file_button(frame, openfile), {.row = 3, .column = 7, .pad_x = 10});
-    sptotalpages = app::make_page_count_label(frame, "#Pages");
+    app::grid(
+        app::make_select_file_button(frame, openfile, app::Texts::tr("Choose the PDF to split")),
+        {.row = 3, .column = 7, .pad_x = 10});
+    sptotalpages = app::make_page_count_label(frame, app::Texts::tr("#Pages"));
     app::grid(sptotalpages, {.row = 3, .column = 9});
 
-    grid_label(frame, "No. of PDFs:", 4, 0);
+    grid_label(frame, app::Texts::tr("No. of PDFs:"), 4, 0);
     noofpdf = grid_number_entry(frame, 4, 1);
     build_set_row(frame, 1, sset1startpage, sset1endpage);
     build_set_row(frame, 2, sset2startpage, sset2endpage);
     build_set_row(frame, 3, sset3startpage, sset3endpage);
 
-    auto* splitbutton = app::make_button(frame, "Split PDF", app::bodyfont, "white", "dodger blue");
+    auto* splitbutton =
+        app::make_button(frame, app::Texts::tr("Split PDF"), app::bodyfont, "white", "dodger blue");
+    splitbutton->setToolTip(
+        app::Texts::tr("Saves the parts beside the source as name_1_split.pdf, name_2_split.pdf "
+                       "and so on; the source is not changed"));
     app::grid(splitbutton, {.row = 8, .column = 1, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(splitbutton, splitPDF);
 }
@@ -76,7 +83,7 @@ void splitPDF() {
     const SplitInputs inputs{spfilename->text(),     noofpdf->text(),        sset1startpage->text(),
                              sset1endpage->text(),   sset2startpage->text(), sset2endpage->text(),
                              sset3startpage->text(), sset3endpage->text()};
-    app::run_job("Split PDF",
+    app::run_job(app::Texts::tr("Split PDF"),
                  [&](const platform::Progress& progress) { return split_pdf(inputs, progress); },
                  {{field::spfilename, spfilename},
                   {field::noofpdf, noofpdf},

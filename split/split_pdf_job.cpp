@@ -1,5 +1,6 @@
 #include "split/split_pdf_job.h"
 
+#include "app_core/texts.h"
 #include "app_core/whole_number.h"
 #include "split/split_plan.h"
 #include "split/split_run.h"
@@ -32,14 +33,14 @@ app::JobOutcome split_sets_from(const std::shared_ptr<Source>& source, const Set
             if (decision.verdict == SetVerdict::skip)
                 continue;
             if (decision.verdict == SetVerdict::refuse) {
-                outcome.error("Split PDF", "Invalid Page Numbers");
+                outcome.error(app::Texts::tr("Split PDF"), app::Texts::tr("Invalid Page Numbers"));
                 return;
             }
             const QString path = part_path(source->path, written + 1);
             write_part(*source, decision.pages, path, progress);
             outcome.wrote(path);
-            outcome.info(set == 1 ? "Split PDF" : "Split Pages",
-                         "Success!! The file is split. File are saved as: " + path);
+            outcome.info(set == 1 ? app::Texts::tr("Split PDF") : app::Texts::tr("Split Pages"),
+                         app::Texts::tr("Success!! The file is split. File are saved as: ") + path);
             outcome.then = [source, sets, set, written](const platform::Progress& rest) {
                 return split_sets_from(source, sets, set + 1, written + 1, rest);
             };
@@ -57,15 +58,18 @@ void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outco
     const std::int64_t part_count = app::whole_number(parts);
     const int page_count = source.page_count();
     if (page_count > 0 && !part_count_fits(part_count, page_count)) {
-        outcome.error("Split PDF", "Please enter a No. of PDFs from 1 to " +
-                                       QString::number(page_count) + ", the page count");
+        outcome.error(app::Texts::tr("Split PDF"),
+                      app::Texts::tr("Please enter a No. of PDFs from 1 to ") +
+                          QString::number(page_count) + app::Texts::tr(", the page count"));
         return;
     }
     const QString last_path = split_by_count(
         source, static_cast<int>(part_count),
         [&](int longest_part) { outcome.print(QString::number(longest_part)); }, progress);
     outcome.wrote(last_path);
-    outcome.info("Split Pages", "Success!! PDF file Split Successfuly. New File Name:" + last_path);
+    outcome.info(app::Texts::tr("Split Pages"),
+                 app::Texts::tr("Success!! PDF file Split Successfuly. New File Name:") +
+                     last_path);
     clear_inputs(outcome);
     outcome.completed = true;
 }
@@ -75,7 +79,8 @@ void run_count_mode(Source& source, const QString& parts, app::JobOutcome& outco
 app::JobOutcome split_pdf(const SplitInputs& inputs, const platform::Progress& progress) {
     return app::guarded_run([&](app::JobOutcome& outcome) {
         if (inputs.source.isEmpty()) {
-            outcome.error("Split Pages", "File Error!! Please select a valid file");
+            outcome.error(app::Texts::tr("Split Pages"),
+                          app::Texts::tr("File Error!! Please select a valid file"));
             return;
         }
         auto source = std::make_shared<Source>(Source::open(inputs.source));
@@ -83,7 +88,8 @@ app::JobOutcome split_pdf(const SplitInputs& inputs, const platform::Progress& p
         if (!inputs.parts.isEmpty()) {
             run_count_mode(*source, inputs.parts, outcome, progress);
         } else if (inputs.set1_from.isEmpty() && inputs.set1_to.isEmpty()) {
-            outcome.info("Split Pages", "Please Enter proper Start and End Page");
+            outcome.info(app::Texts::tr("Split Pages"),
+                         app::Texts::tr("Please Enter proper Start and End Page"));
             clear_inputs(outcome);
         } else {
             outcome = split_sets_from(source,

@@ -8,6 +8,7 @@
 #include "app/page_count.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "tables/extract_tables_job.h"
 
 #include <QCheckBox>
@@ -26,9 +27,10 @@ void labelled(QWidget* frame, int row, const QString& text) {
               {.row = row, .column = 0, .pad_x = 20, .pad_y = 10, .stick = Stick::left});
 }
 
-void add_button(QWidget* frame, const QString& text, const QString& colour,
+void add_button(QWidget* frame, const QString& text, const QString& tip, const QString& colour,
                 const QString& background, int column, void (*handler)()) {
     auto* extractbutton = app::make_button(frame, text, app::bodyfont, colour, background);
+    extractbutton->setToolTip(tip);
     app::grid(extractbutton, {.row = 6, .column = column, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(extractbutton, handler);
 }
@@ -52,32 +54,43 @@ void run_method(const QString& title,
 
 void build(QWidget* frame) {
     app::grid(
-        app::make_label(frame, "Extract All Tables from PDF", app::headfont, "DodgerBlue3"),
+        app::make_label(frame, app::Texts::tr("Extract All Tables from PDF"), app::headfont,
+                        "DodgerBlue3"),
         {.row = 0, .column = 0, .column_span = 6, .pad_x = 5, .pad_y = 2, .stick = Stick::left});
-    labelled(frame, 3, "Source Filename:");
+    labelled(frame, 3, app::Texts::tr("Source Filename:"));
     exfilename = app::make_entry(frame, app::smallfont, 90);
     app::grid(exfilename, {.row = 3, .column = 1, .column_span = 6, .stick = Stick::left});
-    app::grid(app::make_select_file_button(frame, openfilet),
+    app::grid(app::make_select_file_button(frame, openfilet,
+                                           app::Texts::tr("Choose the PDF to extract tables from")),
               {.row = 3, .column = 7, .pad_x = 5, .stick = Stick::left});
-    labelled(frame, 4, "Page Number(s)[1,2,3]:");
+    labelled(frame, 4, app::Texts::tr("Page Number(s)[1,2,3]:"));
     expgno = app::make_entry(frame, app::bodyfont, 30);
     app::grid(expgno, {.row = 4, .column = 1, .column_span = 2, .stick = Stick::left});
     expdfsize = app::make_page_count_label(frame, "");
     app::grid(expdfsize,
               {.row = 4, .column = 2, .column_span = 2, .pad_x = 10, .stick = Stick::left});
     app::keep_clear(expgno, expdfsize);
-    labelled(frame, 5, "Page Range[2-5]:");
+    labelled(frame, 5, app::Texts::tr("Page Range[2-5]:"));
     range_pg = app::make_entry(frame, app::bodyfont, 30);
     app::grid(range_pg, {.row = 5, .column = 1, .column_span = 2, .stick = Stick::left});
     // Off at start: one sheet per table as found on each page stays the default.
-    join_pages = new QCheckBox("Join tables continued over pages", frame);
+    join_pages = new QCheckBox(app::Texts::tr("Join tables continued over pages"), frame);
     join_pages->setFont(app::bodyfont);
     app::grid(join_pages,
               {.row = 5, .column = 3, .column_span = 4, .pad_x = 10, .stick = Stick::left});
-    add_button(frame, "Extract Tables (Single Page)", "white", "dodger blue", 1, extractTable);
-    add_button(frame, "Extract Tables (Multiple Pages)", "white", "purple2", 3, extractMTable);
-    add_button(frame, "Method 3-Extract Tables (Single / Multiple Pages)", "black", "yellow3", 7,
-               extract_tables_from_pdf);
+    add_button(
+        frame, app::Texts::tr("Extract Tables (Single Page)"),
+        app::Texts::tr("Saves the tables of the page number given (or of every page) as CSV beside "
+                       "the source: name_tables.csv, with the page number before _tables"),
+        "white", "dodger blue", 1, extractTable);
+    add_button(frame, app::Texts::tr("Extract Tables (Multiple Pages)"),
+               app::Texts::tr("Saves the tables of the page numbers given, one sheet each, as a "
+                              "workbook beside the source: name, the page numbers, _tables.xlsx"),
+               "white", "purple2", 3, extractMTable);
+    add_button(frame, app::Texts::tr("Method 3-Extract Tables (Single / Multiple Pages)"),
+               app::Texts::tr("Saves the tables of the page range given (or of every page), one "
+                              "sheet each, as a workbook beside the source: name_tables.xlsx"),
+               "black", "yellow3", 7, extract_tables_from_pdf);
 }
 
 void openfilet() {
@@ -90,15 +103,15 @@ void openfilet() {
 }
 
 void extractTable() {
-    run_method("Extract Tables", extract_csv);
+    run_method(app::Texts::tr("Extract Tables"), extract_csv);
 }
 
 void extractMTable() {
-    run_method("Extract Tables", extract_workbook);
+    run_method(app::Texts::tr("Extract Tables"), extract_workbook);
 }
 
 void extract_tables_from_pdf() {
-    run_method("Extract Tables", extract_pages_workbook);
+    run_method(app::Texts::tr("Extract Tables"), extract_pages_workbook);
 }
 
 } // namespace tables::extract_tables

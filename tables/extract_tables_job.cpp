@@ -1,6 +1,8 @@
 #include "tables/extract_tables_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
+#include "app_core/whole_number.h"
 #include "tables/engine/extractors.h"
 #include "tables/engine/page_selection.h"
 #include "tables/page_list.h"
@@ -15,7 +17,8 @@ namespace tables::extract_tables {
 namespace {
 
 void show_extraction_error(const std::exception& error, app::JobOutcome& outcome) {
-    outcome.error("Error In Table Extraction", QString("An error occurred: ") + error.what());
+    outcome.error(app::Texts::tr("Error In Table Extraction"),
+                  app::Texts::tr("An error occurred: ") + error.what());
 }
 
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
@@ -31,7 +34,7 @@ std::vector<engine::Table> tables_of(const QString& source, const std::vector<Pa
 
 void report_written(const QString& title, const QString& output, app::JobOutcome& outcome) {
     outcome.wrote(output);
-    outcome.info(title, "Tables Extracted Successfully and stored in: " + output);
+    outcome.info(title, app::Texts::tr("Tables Extracted Successfully and stored in: ") + output);
     outcome.completed = true;
 }
 
@@ -40,7 +43,8 @@ void report_written(const QString& title, const QString& output, app::JobOutcome
 app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress& progress) {
     app::JobOutcome outcome;
     if (inputs.source.isEmpty()) {
-        outcome.error("Error!! Extract Tables", "Error!! Invalid File Name");
+        outcome.error(app::Texts::tr("Error!! Extract Tables"),
+                      app::Texts::tr("Error!! Invalid File Name"));
     } else {
         try {
             progress.stop_if_asked();
@@ -65,7 +69,8 @@ app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Prog
     app::JobOutcome outcome;
     try {
         if (inputs.source.isEmpty()) {
-            outcome.error("Error!! Extract Tables", "Error!! Invalid File Name");
+            outcome.error(app::Texts::tr("Error!! Extract Tables"),
+                          app::Texts::tr("Error!! Invalid File Name"));
             return outcome;
         }
         const QString output =

@@ -5,6 +5,7 @@
 #include "app/named_colours.h"
 #include "app/page_count.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "watermark/stamped_copy.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ QTextEdit* make_colour_swatch(QWidget* frame) {
     swatch->setTextInteractionFlags(Qt::NoTextInteraction);
     swatch->setFocusPolicy(Qt::StrongFocus);
     set_swatch_colour(swatch, "Grey");
+    swatch->setAccessibleName(app::Texts::tr("Watermark Colour"));
     return swatch;
 }
 
@@ -52,7 +54,8 @@ QString swatch_colour(const QTextEdit* swatch) {
 QComboBox* make_orientation_box(QWidget* frame) {
     auto* box = new QComboBox(frame);
     box->setFont(app::bodyfont);
-    box->addItems({"Portrait", "Landscape", "Landscape Wide"});
+    box->addItems({app::Texts::tr("Portrait"), app::Texts::tr("Landscape"),
+                   app::Texts::tr("Landscape Wide")});
     box->setEditable(false);
     box->setCurrentIndex(0);
     return box;
@@ -85,7 +88,7 @@ void open_source(QLineEdit* source, QLabel* count, QLineEdit* start, QLineEdit* 
         start->setText("1");
         end->setText(QString::number(page_count));
     } catch (const std::exception& error) {
-        app::show_error(box_title, "Could not read PDF: " + description(error));
+        app::show_error(box_title, app::Texts::tr("Could not read PDF: ") + description(error));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "watermark/watermark_multiple_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "watermark/stamped_copy.h"
 #include "watermark/text_rules.h"
 
@@ -66,7 +67,7 @@ app::JobOutcome watermark_texts_from(const StampInputs& inputs, const QStringLis
         for (const app::WidgetName entry : {field::wrepmfilename, field::water_start_mpage,
                                             field::water_end_mpage, field::water_text})
             outcome.clear(entry);
-        outcome.info("Multiple Watermark", "Complete!");
+        outcome.info(app::Texts::tr("Multiple Watermark"), app::Texts::tr("Complete!"));
         outcome.completed = true;
     });
 }
@@ -77,7 +78,8 @@ app::JobOutcome watermark_texts(const StampInputs& inputs, const QStringList& te
                                 const platform::Progress& progress) {
     if (texts.isEmpty()) {
         app::JobOutcome outcome;
-        outcome.error("Multiple Watermark", "Please add at least one watermark text.");
+        outcome.error(app::Texts::tr("Multiple Watermark"),
+                      app::Texts::tr("Please add at least one watermark text."));
         return outcome;
     }
     return watermark_texts_from(inputs, texts, 0, progress);

@@ -1,6 +1,7 @@
 #include "watermark/watermark_pages_job.h"
 
 #include "app_core/output_paths.h"
+#include "app_core/texts.h"
 #include "watermark/stamped_copy.h"
 #include "watermark/text_rules.h"
 
@@ -28,7 +29,8 @@ app::JobOutcome watermark_pages(const WatermarkInputs& inputs, const platform::P
         }
         outcome.wrote(output);
         outcome.info(box_title,
-                     "Success! Selected page(s) watermarked.\nFile saved as:\n" + output);
+                     app::Texts::tr("Success! Selected page(s) watermarked.\nFile saved as:\n") +
+                         output);
         for (const app::WidgetName entry : {field::wrepfilename, field::water_start_page,
                                             field::water_end_page, field::water_single_text})
             outcome.clear(entry);

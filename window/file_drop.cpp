@@ -1,10 +1,10 @@
 #include "window/file_drop.h"
 
-#include "window/file_intake.h"
 #include "app/frames.h"
 #include "pages/merge.h"
 #include "protect/multiple_files.h"
 #include "watermark/watermark_multiple.h"
+#include "window/file_intake.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -19,12 +19,9 @@ namespace app {
 
 namespace {
 
-// The tab whose page holds `widget`, or nothing outside the notebook.
 std::optional<int> tab_holding(const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget())
-        if (widget->parentWidget() && widget->parentWidget()->parentWidget() == pdf_tab)
-            return pdf_tab->indexOf(const_cast<QWidget*>(widget));
-    return std::nullopt;
+    const int tab = tab_of(widget);
+    return tab < 0 ? std::nullopt : std::optional(tab);
 }
 
 QStringList local_files(const QMimeData& data) {
@@ -97,8 +94,10 @@ void accept_drops_and_delete_key() {
     static auto* const filter = new DropFilter(qApp);
     qApp->removeEventFilter(filter);
     qApp->installEventFilter(filter);
-    for (int tab = 0; tab < pdf_tab->count(); ++tab)
+    for (int tab = 0; tab < pdf_tab->count(); ++tab) {
         pdf_tab->widget(tab)->setAcceptDrops(true);
+        frame_of_tab(tab)->setAcceptDrops(true);
+    }
     for (QListWidget* list : {protect::multiple_files::listbox, pages::merge::mlistbox,
                               watermark::watermark_multiple::watermark_list}) {
         list->setAcceptDrops(true);

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/handlers.h"
+#include "app_core/texts.h"
 #include "pages/delete_pages.h"
 #include "pages/merge.h"
 #include "pages/replace_pages.h"
@@ -32,23 +33,30 @@ struct Intake {
     const char* message;
 };
 
-const char* const select_valid = "File Error!! Please select a valid file";
+const char* const select_valid =
+    QT_TRANSLATE_NOOP("Glorvane", "File Error!! Please select a valid file");
 
 const std::array<Intake, 10> intakes{{
-    {"encrypt", protect::single_file::openfile, false, false, "PDF Encription File", select_valid},
-    {"encrypt-multiple", protect::multiple_files::openfile, true, false, "PDF Encription File",
+    {"encrypt", protect::single_file::openfile, false, false,
+     QT_TRANSLATE_NOOP("Glorvane", "PDF Encription File"), select_valid},
+    {"encrypt-multiple", protect::multiple_files::openfile, true, false,
+     QT_TRANSLATE_NOOP("Glorvane", "PDF Encription File"), select_valid},
+    {"merge", pages::merge::openfilem, true, true, QT_TRANSLATE_NOOP("Glorvane", "Merge Pages"),
      select_valid},
-    {"merge", pages::merge::openfilem, true, true, "Merge Pages", select_valid},
-    {"delete", pages::delete_pages::openfile, false, true, "Delete Pages", select_valid},
-    {"replace", pages::replace_pages::openrepfile, false, true, "Replace Pages", select_valid},
-    {"watermark", watermark::watermark_pages::openwaterfile, false, true, "Watermark Pages",
-     select_valid},
+    {"delete", pages::delete_pages::openfile, false, true,
+     QT_TRANSLATE_NOOP("Glorvane", "Delete Pages"), select_valid},
+    {"replace", pages::replace_pages::openrepfile, false, true,
+     QT_TRANSLATE_NOOP("Glorvane", "Replace Pages"), select_valid},
+    {"watermark", watermark::watermark_pages::openwaterfile, false, true,
+     QT_TRANSLATE_NOOP("Glorvane", "Watermark Pages"), select_valid},
     {"watermark-multiple", watermark::watermark_multiple::openwaterfile, false, true,
      "Watermark Pages", select_valid},
-    {"split", split::split_pdf::openfile, false, true, "Split Pages", select_valid},
-    {"reduce", split::reduce_size::openfiler, false, true, "Reduce PDF Size", select_valid},
-    {"tables", tables::extract_tables::openfilet, false, true, "Error!! Extract Tables",
-     "Error!! Invalid File Name"},
+    {"split", split::split_pdf::openfile, false, true, QT_TRANSLATE_NOOP("Glorvane", "Split Pages"),
+     select_valid},
+    {"reduce", split::reduce_size::openfiler, false, true,
+     QT_TRANSLATE_NOOP("Glorvane", "Reduce PDF Size"), select_valid},
+    {"tables", tables::extract_tables::openfilet, false, true,
+     QT_TRANSLATE_NOOP("Glorvane", "Error!! Extract Tables"), "Error!! Invalid File Name"},
 }};
 
 // A PDF by its content, whatever its name: the header qpdf looks for near the start.
@@ -92,7 +100,8 @@ void give_files(int tab, const QStringList& paths, const QWidget* onto) {
     const QStringList taken = intake.several ? paths : paths.mid(0, 1);
     for (const QString& path : taken)
         if (!is_pdf(path)) {
-            (intake.error_box ? show_error : show_info)(intake.title, intake.message);
+            (intake.error_box ? show_error : show_info)(Texts::tr(intake.title),
+                                                        Texts::tr(intake.message));
             return;
         }
     const GivenFiles given(taken);

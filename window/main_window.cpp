@@ -1,6 +1,6 @@
 #include "window/main_window.h"
 
-#include "window/file_drop.h"
+#include "app/accessible_names.h"
 #include "app/focus_ring.h"
 #include "app/fonts.h"
 #include "app/frames.h"
@@ -9,6 +9,7 @@
 #include "app/picture_lookup.h"
 #include "app/select_file_button.h"
 #include "app/widgets.h"
+#include "app_core/texts.h"
 #include "pages/delete_pages.h"
 #include "pages/merge.h"
 #include "pages/replace_pages.h"
@@ -19,12 +20,17 @@
 #include "tables/extract_tables.h"
 #include "watermark/watermark_multiple.h"
 #include "watermark/watermark_pages.h"
+#include "window/file_drop.h"
+#include "window/window_shortcuts.h"
+#include "window/window_size.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -44,13 +50,20 @@ QImage read_picture(const QString& file_name) {
     return image;
 }
 
+// What the window manager adds around the window, before the window was ever shown: a title bar
+// and thin borders as most desktops draw them.
+constexpr QSize usual_window_frame{16, 48};
+
 void create_window() {
     root = new QWidget;
     root->resize(1000, 550);
-    root->setMaximumSize(1200, 500);
-    root->setMinimumSize(1200, 500);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? window_size_for(screen->availableSize(), usual_window_frame)
+                              : documented_window_size;
+    root->setMaximumSize(size);
+    root->setMinimumSize(size);
     root->setWindowIcon(QIcon(QPixmap::fromImage(read_picture("p.ico"))));
-    root->setWindowTitle("PDF Utility - Glorvane2025 - V8.0");
+    root->setWindowTitle(Texts::tr("PDF Utility - Glorvane2025 - V8.0"));
     new QVBoxLayout(root);
 }
 
@@ -69,23 +82,37 @@ void create_notebook() {
     root->layout()->setAlignment(pdf_tab, Qt::AlignHCenter | Qt::AlignTop);
 }
 
+// A tab page that scrolls its frame where the window is smaller than the frame (a small
+// screen). It asks for the frame's whole size, where a plain scroll area caps its wish at a few
+// dozen lines of text, so that at the documented size every page fits and shows no scroll bar.
+class FramePage : public QScrollArea {
+  public:
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
 QWidget* add_frame(const QString& caption) {
+    auto* page = new FramePage;
+    page->setFrameShape(QFrame::NoFrame);
+    page->setWidgetResizable(true);
     auto* frame = new QWidget;
-    pdf_tab->addTab(frame, caption);
+    page->setWidget(frame);
+    pdf_tab->addTab(page, caption);
     return frame;
 }
 
 void create_frames() {
-    single_file_frame = add_frame("Encrypt Single File");
-    multiple_file_frame = add_frame("Encrypt Multiple Files");
-    merge_file_frame = add_frame("Merge PDFs");
-    delete_pages_frame = add_frame("Delete Pages");
-    replace_pages_frame = add_frame("Replace Pages");
-    watermark_pages_frame = add_frame("Watermark Pages");
-    watermark_mult_pages_frame = add_frame("Watermark Multiple");
-    split_pages_frame = add_frame("Split PDF");
-    reduce_file_size_frame = add_frame("Reduce PDF Size");
-    extract_table_frame = add_frame("Extract Tables");
+    single_file_frame = add_frame(Texts::tr("Encrypt Single File"));
+    multiple_file_frame = add_frame(Texts::tr("Encrypt Multiple Files"));
+    merge_file_frame = add_frame(Texts::tr("Merge PDFs"));
+    delete_pages_frame = add_frame(Texts::tr("Delete Pages"));
+    replace_pages_frame = add_frame(Texts::tr("Replace Pages"));
+    watermark_pages_frame = add_frame(Texts::tr("Watermark Pages"));
+    watermark_mult_pages_frame = add_frame(Texts::tr("Watermark Multiple"));
+    split_pages_frame = add_frame(Texts::tr("Split PDF"));
+    reduce_file_size_frame = add_frame(Texts::tr("Reduce PDF Size"));
+    extract_table_frame = add_frame(Texts::tr("Extract Tables"));
 }
 
 void add_footer_line(const QString& text, const QFont& font, const QString& colour) {
@@ -95,14 +122,16 @@ void add_footer_line(const QString& text, const QFont& font, const QString& colo
 }
 
 void create_footer() {
-    add_footer_line("The utility always creates a new file so the original file is secured, "
-                    "however it is still advised to save the copy of original file first.",
+    add_footer_line(Texts::tr("The utility always creates a new file so the original file is "
+                              "secured, however it is still advised to save the copy of original "
+                              "file first."),
                     brandfont, "black");
-    add_footer_line("Glorvane2025 - PDF Utility, built by the Glorvane desktop tools team",
-                    subheadfont, "midnight blue");
     add_footer_line(
-        "For queries please contact the Glorvane service desk, servicedesk@glorvane.example",
-        brandfont, "DodgerBlue2");
+        Texts::tr("Glorvane2025 - PDF Utility, built by the Glorvane desktop tools team"),
+        subheadfont, "midnight blue");
+    add_footer_line(Texts::tr("For queries please contact") + " " +
+                        Texts::tr("the Glorvane service desk") + ", servicedesk@glorvane.example",
+                    brandfont, "DodgerBlue2");
     static_cast<QVBoxLayout*>(root->layout())->addStretch();
 }
 
@@ -130,7 +159,10 @@ void build_main_window() {
     create_footer();
     last_directory.clear();
     build_tabs();
+    for (int tab = 0; tab < pdf_tab->count(); ++tab)
+        name_fields_after_labels(frame_of_tab(tab));
     press_buttons_with_return(root);
+    add_window_shortcuts();
     accept_drops_and_delete_key();
     show_focus_ring(root);
     pdf_tab->setCurrentIndex(0);

@@ -1,7 +1,8 @@
 #include "window/startup_files.h"
 
-#include "window/file_intake.h"
 #include "app/frames.h"
+#include "app_core/texts.h"
+#include "window/file_intake.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -26,14 +27,17 @@ int tab_from_option(const QString& name) {
 
 StartupFiles startup_files(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("PDF Utility: passwords, merging, pages, watermarks, "
-                                     "splitting, size and tables, one tab each.");
+    parser.setApplicationDescription(Texts::tr("PDF Utility: passwords, merging, pages, "
+                                               "watermarks, splitting, size and tables, one tab "
+                                               "each."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption tab_option(
-        "tab", "Start on tab NAME (" + tab_names().join(", ") + ") and give it the files.", "NAME");
+        "tab",
+        Texts::tr("Start on tab NAME (%1) and give it the files.").arg(tab_names().join(", ")),
+        "NAME");
     parser.addOption(tab_option);
-    parser.addPositionalArgument("FILE", "PDF files to open.", "[FILE...]");
+    parser.addPositionalArgument("FILE", Texts::tr("PDF files to open."), "[FILE...]");
     if (!parser.parse(arguments))
         throw StartupUsageError(parser.errorText().toStdString());
     if (parser.isSet("help"))

@@ -9,9 +9,11 @@ namespace tables::engine {
 namespace {
 
 // A spreadsheet opening the file takes a field that starts with one of these as a formula;
-// a leading apostrophe keeps it text.
+// a leading apostrophe keeps it text. A lone "-", a table's mark for no value, is no formula
+// and stays as printed.
 bool reads_as_formula(const std::string& text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos &&
+    return !text.empty() && text != "-" &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string::npos &&
            !has_number_form(text);
 }
 

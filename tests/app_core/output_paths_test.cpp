@@ -41,12 +41,27 @@ class UserOutputFolder : public testing::Test {
   protected:
     void SetUp() override {
         saved_home_ = qgetenv("HOME");
+        saved_config_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home_.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
     }
-    void TearDown() override { qputenv("HOME", saved_home_); }
+    void TearDown() override {
+        qputenv("HOME", saved_home_);
+        if (!saved_config_.isNull())
+            qputenv("XDG_CONFIG_HOME", saved_config_);
+    }
+    // The desktop's user folders, as xdg-user-dirs writes them for a German desktop.
+    void name_documents_folder(const QString& folder_in_home) {
+        ASSERT_TRUE(QDir(home_.path()).mkpath(".config"));
+        QFile dirs(home_.path() + "/.config/user-dirs.dirs");
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/" +
+                   folder_in_home.toUtf8() + "\"\n");
+    }
 
     QTemporaryDir home_;
     QByteArray saved_home_;
+    QByteArray saved_config_;
 };
 
 TEST_F(UserOutputFolder, CreatesDocumentsAndTheFolderWhenMissing) {
@@ -54,6 +69,14 @@ TEST_F(UserOutputFolder, CreatesDocumentsAndTheFolderWhenMissing) {
     EXPECT_EQ(folder, home_.path() + "/Documents/Glorvane");
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(app::user_output_folder("Glorvane"), folder);
+}
+
+TEST_F(UserOutputFolder, LiesInTheDocumentsFolderTheDesktopNames) {
+    name_documents_folder("Dokumente");
+    const QString folder = app::user_output_folder("Glorvane");
+    EXPECT_EQ(folder, home_.path() + "/Dokumente/Glorvane");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(home_.path() + "/Documents"));
 }
 
 TEST_F(UserOutputFolder, FailsWhenAFileBlocksThePath) {

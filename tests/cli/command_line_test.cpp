@@ -5,9 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 // Readable failures: texts as texts, word lists as words.
@@ -45,15 +47,45 @@ Outcome run_in_shell(const QString& command) {
             QString::fromUtf8(shell.readAllStandardError())};
 }
 
+// Job failures read as usage errors do: the program's name first.
+Outcome run_in_language(const QString& language, const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert("LANG", language);
+    program.setProcessEnvironment(environment);
+    program.start(GLORVANE_CLI, arguments);
+    EXPECT_TRUE(program.waitForFinished(120000));
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
 void expect_one_line_failure(const Outcome& outcome, const QString& line) {
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, line + "\n");
+    EXPECT_EQ(outcome.err, "glorvane: " + line + "\n");
     EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
 }
 
 const QStringList every_command{"pages",  "encrypt",    "decrypt",    "batch", "merge",
                                 "delete", "replace",    "watermark",  "split", "reduce",
                                 "tables", "tables-csv", "tables-xlsx"};
+
+// The command line speaks the desktop's language, as the window does; English stays as it was.
+TEST(CommandLineHelp, SpeaksTheDesktopsLanguage) {
+    const Outcome english = run_in_language("C.UTF-8", {"--help"});
+    EXPECT_TRUE(english.out.contains("\ncommands:\n  pages IN\n      print the page count of a PDF "
+                                     "as JSON\n"))
+        << english.out.toStdString();
+    const Outcome german = run_in_language("de_DE.UTF-8", {"--help"});
+    EXPECT_TRUE(german.out.contains("\nBefehle:\n  pages IN\n      die Seitenzahl eines PDFs als "
+                                    "JSON ausgeben\n"))
+        << german.out.toStdString();
+    const Outcome french = run_in_language("fr_FR.UTF-8", {"--help"});
+    EXPECT_TRUE(french.out.contains("\ncommandes :\n")) << french.out.toStdString();
+    EXPECT_TRUE(french.out.contains("diviser un PDF en parties successives"))
+        << french.out.toStdString();
+}
 
 TEST(CommandLineHelp, ListsEveryCommandAndGivesEachItsUsageAndExample) {
     const Outcome help = run({"--help"});
@@ -170,6 +202,76 @@ TEST_F(CommandLineFiles, ReplaceSavesTheUntouchedCopyFirstAndNeverRewritesWithou
     EXPECT_NE(fixtures::read_file(base), before);
 }
 
+TEST_F(CommandLineFiles, DeleteRefusesAReversedRangeAndEveryPageWritingNothing) {
+    const QString source = pdf("four.pdf", 4);
+    expect_one_line_failure(run({"delete", source, path("out.pdf"), "3", "2"}),
+                            "Error!! (Set1) From Page is greater than To Page. Nothing was deleted "
+                            "and no file was written.");
+    expect_one_line_failure(run({"delete", source, path("out.pdf"), "1", "4"}),
+                            "Error!! The selected pages are all the pages of the file, and a PDF "
+                            "needs at least one page. No file was written.");
+    EXPECT_FALSE(QFile::exists(path("out.pdf")));
+}
+
+// An output is never one of the inputs, whatever name it is given by; nothing is written and
+// the input stays as it was.
+struct OutputOverInput {
+    const char* name;
+    QStringList words; // IN stands for the input, OTHER for a second PDF, NAME for OUT
+    enum { same_path, dotted_path, hard_link, symbolic_link } way;
+};
+
+class OutputOverInputs : public CommandLineFiles,
+                         public testing::WithParamInterface<OutputOverInput> {};
+
+TEST_P(OutputOverInputs, IsRefusedAsAUsageErrorAndNothingIsWritten) {
+    const auto& param = GetParam();
+    const QString input = pdf("in.pdf", 3);
+    const QString other = pdf("other.pdf", 2);
+    QString output = input;
+    if (param.way == OutputOverInput::dotted_path)
+        output = folder.path() + "/./in.pdf";
+    else if (param.way == OutputOverInput::hard_link) {
+        output = path("link.pdf");
+        std::filesystem::create_hard_link(input.toStdString(), output.toStdString());
+    } else if (param.way == OutputOverInput::symbolic_link)
+        ASSERT_TRUE(QFile::link(input, output = path("symlink.pdf")));
+    const std::string before = fixtures::read_file(input);
+    QStringList words;
+    for (const QString& word : param.words)
+        words << (word == "IN" ? input : word == "OTHER" ? other : word == "NAME" ? output : word);
+
+    const Outcome outcome = run(words, "pw\n");
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.err.startsWith("glorvane: the output " + output + " is the input "))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_EQ(fixtures::read_file(input), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(),
+              param.way == OutputOverInput::same_path || param.way == OutputOverInput::dotted_path
+                  ? 2
+                  : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OutputOverInputs,
+    testing::Values(
+        OutputOverInput{
+            "merge_first", {"merge", "NAME", "IN", "OTHER"}, OutputOverInput::same_path},
+        OutputOverInput{
+            "merge_last", {"merge", "NAME", "OTHER", "IN"}, OutputOverInput::dotted_path},
+        OutputOverInput{"encrypt", {"encrypt", "IN", "NAME"}, OutputOverInput::hard_link},
+        OutputOverInput{"decrypt", {"decrypt", "IN", "NAME"}, OutputOverInput::same_path},
+        OutputOverInput{"watermark",
+                        {"watermark", "IN", "NAME", "Draft", "1", "2"},
+                        OutputOverInput::symbolic_link},
+        OutputOverInput{"reduce", {"reduce", "IN", "NAME"}, OutputOverInput::dotted_path},
+        OutputOverInput{"delete", {"delete", "IN", "NAME", "2", "2"}, OutputOverInput::hard_link},
+        OutputOverInput{"tables_csv", {"tables-csv", "IN", "NAME"}, OutputOverInput::same_path},
+        OutputOverInput{"tables_xlsx", {"tables-xlsx", "IN", "NAME"}, OutputOverInput::same_path}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CommandLineFiles, SplitRefusesMorePartsThanPages) {
     const Outcome outcome = run({"split", pdf("three.pdf", 3), "4"});
     expect_one_line_failure(outcome, "Please enter a No. of PDFs from 1 to 3, the page count");
@@ -183,7 +285,7 @@ TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
         const Outcome json = run(QStringList{"tables", source} + page);
         EXPECT_EQ(csv.status, 1);
         EXPECT_TRUE(csv.err.contains("no tables found")) << csv.err.toStdString();
-        expect_one_line_failure(json, csv.err.trimmed());
+        expect_one_line_failure(json, csv.err.trimmed().mid(QString("glorvane: ").size()));
     }
     EXPECT_FALSE(QFile::exists(path("out.csv")));
 }
@@ -215,7 +317,7 @@ TEST_F(CommandLineFiles, BatchFailsWhenAnyListedFileWasNotEncrypted) {
     const Outcome some = run({"batch", path("some.xlsx"), path("out")});
     EXPECT_EQ(some.status, 1);
     EXPECT_EQ(some.out, summary.arg(1));
-    EXPECT_EQ(some.err, "1 of 2 listed files were not encrypted\n");
+    EXPECT_EQ(some.err, "glorvane: 1 of 2 listed files were not encrypted\n");
 }
 
 enum class PasswordWay { standard_input, descriptor, file };

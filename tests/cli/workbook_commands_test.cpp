@@ -85,7 +85,8 @@ TEST_P(WithoutUsableModule, WorkbookCommandsFailWithOneLineAndOtherCommandsWork)
 
     const Outcome batch = run(program, {"batch", path("batch.xlsx"), path("out")});
     EXPECT_EQ(batch.status, 1);
-    EXPECT_TRUE(batch.err.startsWith(QString("Failed to read Excel file: ") + GetParam().failure))
+    EXPECT_TRUE(
+        batch.err.startsWith(QString("glorvane: Failed to read Excel file: ") + GetParam().failure))
         << batch.err.toStdString();
     EXPECT_TRUE(batch.err.contains(module)) << batch.err.toStdString();
     EXPECT_EQ(batch.err.count('\n'), 1) << batch.err.toStdString();

@@ -29,7 +29,7 @@ TEST(DeleteJob, AMissingSourceStopsAtItsOpeningBeforeTheRangesAreLookedAt) {
     driver.start(GLORVANE_DRIVER, {"delete", source, output, "-", "-"});
     ASSERT_TRUE(driver.waitForFinished());
     EXPECT_EQ(driver.exitCode(), 1);
-    EXPECT_EQ(driver.readAllStandardError().toStdString(), *outcome.failure + "\n");
+    EXPECT_EQ(driver.readAllStandardError().toStdString(), "glorvane: " + *outcome.failure + "\n");
     EXPECT_TRUE(folder.files().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,8 @@ class DeletePagesTab : public testing::Test {
 struct WorkedExample {
     const char* name;
     Ranges ranges;
-    std::vector<int> written; // the pages of "_Updated.pdf"
-    bool file_written = true;
+    std::vector<int> written;        // the pages of "_Updated.pdf"
+    std::optional<Box> refusal = {}; // the box instead, with no file and the entries kept
 };
 
 class DeleteWorkedExample : public DeletePagesTab,
@@ -79,10 +80,12 @@ TEST_P(DeleteWorkedExample, WritesTheKeptPagesOfATenPageSource) {
 
     const QString output = folder_.path("report_Updated.pdf");
     EXPECT_EQ(fixtures::read_file(source), source_bytes);
-    if (!example.file_written) {
-        EXPECT_EQ(script_.boxes, (std::vector<Box>{{BoxKind::information, "Delete Pages",
-                                                    "Please Enter proper Start and End Page"}}));
+    if (example.refusal) {
+        EXPECT_EQ(script_.boxes, std::vector<Box>{*example.refusal});
         EXPECT_FALSE(QFileInfo::exists(output));
+        std::vector<QString> kept(example.ranges.begin(), example.ranges.end());
+        kept.push_back(source);
+        EXPECT_EQ(texts(), kept);
         return;
     }
     EXPECT_EQ(script_.boxes,
@@ -94,6 +97,9 @@ TEST_P(DeleteWorkedExample, WritesTheKeptPagesOfATenPageSource) {
 }
 
 const QString none;
+const Box reversed{BoxKind::error, "Delete Pages",
+                   "Error!! (Set1) From Page is greater than To Page. Nothing was deleted and no "
+                   "file was written."};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeleteWorkedExample,
@@ -107,20 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         WorkedExample{
             "set1_from_1_only", {"1", none, none, none, none, none}, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        WorkedExample{
-            "set1_5_to_3", {"5", "3", none, none, none, none}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        WorkedExample{"set1_5_to_3_is_refused", {"5", "3", none, none, none, none}, {}, reversed},
+        WorkedExample{"set3_4_to_2_is_refused",
+                      {"1", "1", none, none, "4", "2"},
+                      {},
+                      Box{BoxKind::error, "Delete Pages",
+                          "Error!! (Set3) From Page is greater than To Page. Nothing was deleted "
+                          "and no file was written."}},
         WorkedExample{"set1_8_to_12", {"8", "12", none, none, none, none}, {1, 2, 3, 4, 5, 6, 7}},
         WorkedExample{"set1_0_to_2", {"0", "2", none, none, none, none}, {3, 4, 5, 6, 7, 8, 9, 10}},
         WorkedExample{
             "set1_to_0_only", {none, "0", none, none, none, none}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        WorkedExample{"set1_1_to_10", {"1", "10", none, none, none, none}, {}},
+        WorkedExample{"set1_1_to_10_is_refused",
+                      {"1", "10", none, none, none, none},
+                      {},
+                      Box{BoxKind::error, "Delete Pages",
+                          "Error!! The selected pages are all the pages of the file, and a PDF "
+                          "needs at least one page. No file was written."}},
+        WorkedExample{"every_page_by_two_sets_is_refused",
+                      {"1", "4", "5", "12", none, none},
+                      {},
+                      Box{BoxKind::error, "Delete Pages",
+                          "Error!! The selected pages are all the pages of the file, and a PDF "
+                          "needs at least one page. No file was written."}},
         WorkedExample{
             "set2_reaches_page_2_not_1", {"2", "3", "1", "4", none, none}, {1, 5, 6, 7, 8, 9, 10}},
         WorkedExample{"set2_1_to_1_deletes_nothing",
                       {"3", "3", "1", "1", none, none},
                       {1, 2, 4, 5, 6, 7, 8, 9, 10}},
         WorkedExample{"three_sets", {"2", "2", none, "3", "9", "20"}, {1, 4, 5, 6, 7, 8}},
-        WorkedExample{"set1_empty", {none, none, "2", "5", none, none}, {}, false}),
+        WorkedExample{
+            "set1_empty",
+            {none, none, "2", "5", none, none},
+            {},
+            Box{BoxKind::information, "Delete Pages", "Please Enter proper Start and End Page"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeletePagesTab, AnEmptySourceIsAFileErrorThatKeepsTheEntries) {

@@ -79,7 +79,7 @@ class ReplacePagesTab : public testing::Test {
   protected:
     void SetUp() override {
         app::create_fonts();
-        tab::itr = 0;
+        tab::bases_copied.clear();
         tab::build(&frame_);
         ASSERT_TRUE(show_active(frame_));
     }
@@ -120,40 +120,35 @@ class ReplacePagesTab : public testing::Test {
 
 const Box page_error{BoxKind::error, "Page Error", "Invalid Page Number"};
 
-TEST_F(ReplacePagesTab, PickersShowPageCountsAndOnlyTheBasePickerSetsTheFlag) {
+TEST_F(ReplacePagesTab, PickersShowPageCounts) {
     app::last_directory = "/start";
     pick_files();
     EXPECT_EQ(tab::repfilename->text(), base_);
     EXPECT_EQ(tab::totalpages->text(), "10 Pages");
     EXPECT_EQ(tab::rep_from_filename->text(), replacement_);
     EXPECT_EQ(tab::totalfrompages->text(), "6 Pages");
-    EXPECT_EQ(tab::itr, 1);
     EXPECT_EQ(script_.file_dialogs[0].folder, "/start");
     EXPECT_EQ(app::last_directory, "/start");
 
-    tab::itr = 0;
     script_.answer_file(folder_.file("one.pdf", fixtures::labelled_pdf(1)));
     app::run_handler(tab::openfromfile);
     EXPECT_EQ(tab::totalfrompages->text(), "1 Pages");
-    EXPECT_EQ(tab::itr, 0);
 }
 
-TEST_F(ReplacePagesTab, AnUnreadableOrCancelledPickKeepsLabelAndFlag) {
+TEST_F(ReplacePagesTab, AnUnreadableOrCancelledPickKeepsTheLabel) {
     pick_files();
-    tab::itr = 0;
     script_.answer_file(folder_.file("notes.txt", "no PDF"));
     app::run_handler(tab::openrepfile);
     EXPECT_EQ(tab::repfilename->text(), folder_.path("notes.txt"));
     EXPECT_EQ(tab::totalpages->text(), "10 Pages");
-    EXPECT_EQ(tab::itr, 0);
 
     app::run_handler(tab::openrepfile); // cancelled
     EXPECT_EQ(tab::repfilename->text(), "");
     EXPECT_EQ(tab::totalpages->text(), "10 Pages");
-    EXPECT_EQ(tab::itr, 0);
     press();
     EXPECT_EQ(script_.boxes, (std::vector<Box>{{BoxKind::error, "Replace Pages",
                                                 "File Error!! Please select a valid file"}}));
+    EXPECT_FALSE(QFileInfo::exists(copy_path()));
 }
 
 struct WorkedExample {
@@ -187,7 +182,7 @@ TEST_P(ReplaceWorkedExample, RewritesTheTenPageBaseFromTheSixPageReplacement) {
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(script_.boxes,
               example.validation_fails ? std::vector<Box>{page_error} : std::vector<Box>{});
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +213,7 @@ TEST_F(ReplacePagesTab, AfterSuccessOnlyTheBaseFileAndItsCountRemainAndFocusIsOn
     EXPECT_EQ(tab::totalfrompages->text(), "");
     EXPECT_EQ(tab::repfilename->text(), base_);
     EXPECT_EQ(tab::totalpages->text(), "10 Pages");
-    EXPECT_EQ(tab::itr, 0);
+    EXPECT_TRUE(tab::bases_copied.contains(tab::base_identity(base_)));
     EXPECT_TRUE(tab::repl_start_page->hasFocus());
     EXPECT_EQ(folder_.files(), (QStringList{"base.pdf", "base_original.pdf", "replacement.pdf"}));
 }
@@ -252,16 +247,28 @@ TEST_F(ReplacePagesTab, EveryPressWritesTheCopyUntilAReplaceSucceeds) {
     QFile::remove(copy_path());
     press();
     EXPECT_EQ(fixtures::read_file(copy_path()), first);
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 }
 
-TEST_F(ReplacePagesTab, ATypedBasePathWritesNoCopy) {
-    pick_files();
-    tab::itr = 0;
+// The user's only copy of the base is never lost, however its path came: typed, or picked
+// again after a replace (a second copy would hold the replaced pages).
+TEST_F(ReplacePagesTab, ATypedBaseGetsItsCopyAndNoBaseGetsASecondOne) {
+    const auto untouched = fixtures::labelled_pdf(10);
+    const QString typed = folder_.file("base.pdf", untouched);
+    tab::repfilename->setText(folder_.path("./base.pdf"));
+    tab::rep_from_filename->setText(folder_.file("replacement.pdf", replacement_pdf(6)));
     type({"2", "2", "1", "1"});
     press();
-    EXPECT_FALSE(QFileInfo::exists(copy_path()));
-    EXPECT_EQ(page_origins(base_)[1], "r1");
+    EXPECT_EQ(fixtures::read_file(copy_path()), untouched);
+    EXPECT_EQ(page_origins(typed)[1], "r1");
+
+    script_.answer_file(typed);
+    app::run_handler(tab::openrepfile);
+    tab::rep_from_filename->setText(folder_.path("replacement.pdf"));
+    type({"3", "3", "1", "1"});
+    press();
+    EXPECT_EQ(page_origins(typed)[2], "r1");
+    EXPECT_EQ(fixtures::read_file(copy_path()), untouched);
 }
 
 TEST_F(ReplacePagesTab, TheRewrittenBaseKeepsItsDocumentLevelData) {
@@ -354,7 +361,7 @@ TEST_P(ReplaceValidation, ShowsPageErrorAndMovesTheFocusToItsField) {
     EXPECT_TRUE((*validation.focused)->hasFocus());
     EXPECT_EQ(tab::repl_to_page->text(), validation.to_after);
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -426,7 +433,7 @@ TEST_P(ReplaceSilentStop, StopsWithoutABoxAfterTheCopy) {
 
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_EQ(numbers(), stop.typed);
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     if (!stop.base_missing) {
         EXPECT_EQ(fixtures::read_file(copy_path()), base_bytes);
@@ -459,7 +466,7 @@ TEST_F(ReplacePagesTab, AFailedCopyLeavesTheBaseUntouchedAndSaysWhyInABox) {
         << script_.boxes[0].message.toStdString();
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(numbers(), (Numbers{"2", "2", "1", "1"}));
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 }
 
 TEST_F(ReplacePagesTab, AFailedRewriteLeavesTheBaseFileWholeAndNoTemporaryBehind) {
@@ -469,14 +476,14 @@ TEST_F(ReplacePagesTab, AFailedRewriteLeavesTheBaseFileWholeAndNoTemporaryBehind
     const auto base_bytes = fixtures::read_file(base_);
     base_ = folder_.file(long_name, base_bytes);
     tab::repfilename->setText(base_);
-    tab::itr = 0; // no copy first: its name would be too long too
+    tab::bases_copied.insert(tab::base_identity(base_)); // its copy's name would be too long too
     type({"2", "2", "1", "1"});
     press();
 
     EXPECT_TRUE(script_.boxes.empty());
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(numbers(), (Numbers{"2", "2", "1", "1"}));
-    EXPECT_EQ(tab::itr, 0);
+    EXPECT_TRUE(tab::bases_copied.contains(tab::base_identity(base_)));
     EXPECT_EQ(folder_.files(), (QStringList{"base.pdf", long_name, "replacement.pdf"}));
 }
 
@@ -512,7 +519,7 @@ TEST_F(ReplacePagesTab, AFullDiskLeavesTheBaseAsItWasBesideItsCopyAndReportsNoSu
     EXPECT_EQ(fixtures::read_file(base_), base_bytes);
     EXPECT_EQ(fixtures::read_file(copy_path()), base_bytes);
     EXPECT_TRUE(script_.boxes.empty());
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 }
 
 // A base reached through a link onto another file system cannot share its file with a copy
@@ -537,7 +544,7 @@ TEST_F(ReplacePagesTab, ACopyThatCannotShareTheBasesFileIsWrittenAndWithoutRoomS
                                                 "Error!! Cannot save the copy " + copy_path() +
                                                     ": File too large: " + copy_path() +
                                                     "\nThe base file was not changed."}}));
-    EXPECT_EQ(tab::itr, 1);
+    EXPECT_TRUE(tab::bases_copied.isEmpty());
 
     script_.boxes.clear();
     press();

@@ -67,7 +67,7 @@ TEST(TableText, CsvKeepsFormulaLikeTextAsText) {
         {"@SUM(1)", "'@SUM(1)"},
         {"\tcmd", "'\tcmd"},
         {"\rcmd", "\"'\rcmd\""},
-        {"-", "'-"},
+        {"-", "-"},
         {"--", "'--"},
         {"-12.5", "-12.5"},
         {"+7", "+7"},

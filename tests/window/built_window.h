@@ -25,7 +25,7 @@ struct BuiltWindow {
     BuiltWindow(const BuiltWindow&) = delete;
     BuiltWindow& operator=(const BuiltWindow&) = delete;
 
-    static QWidget* frame(int tab) { return app::pdf_tab->widget(tab); }
+    static QWidget* frame(int tab) { return app::frame_of_tab(tab); }
 };
 
 } // namespace fixtures

@@ -1,5 +1,4 @@
 #include "app/dialog_seam.h"
-#include "window/startup_files.h"
 #include "built_window.h"
 #include "pages/merge.h"
 #include "pages/replace_pages.h"
@@ -9,6 +8,7 @@
 #include "tables/extract_tables.h"
 #include "tests/support/pdf_fixtures.h"
 #include "watermark/watermark_multiple.h"
+#include "window/startup_files.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -152,7 +152,7 @@ TEST_F(FileDrops, DeleteRemovesTheSelectedLineOnlyOfEveryList) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(app::root));
     for (QListWidget* list : {protect::multiple_files::listbox, pages::merge::mlistbox,
                               watermark::watermark_multiple::watermark_list}) {
-        app::pdf_tab->setCurrentWidget(list->parentWidget());
+        app::pdf_tab->setCurrentIndex(app::tab_of(list));
         list->addItems({"z.pdf", "a.pdf", "m.pdf"});
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Delete); // nothing selected: nothing goes

@@ -63,7 +63,7 @@ TEST_F(FocusRing, EveryControlThatTakesTheFocusShowsIt) {
 TEST_F(FocusRing, TheColourSwatchTakesTheFocusButNoTyping) {
     for (QTextEdit* swatch :
          {watermark::watermark_pages::colorbox, watermark::watermark_multiple::colorboxM}) {
-        app::pdf_tab->setCurrentWidget(swatch->parentWidget());
+        app::pdf_tab->setCurrentIndex(app::tab_of(swatch));
         swatch->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), swatch);
         QTest::keyClicks(swatch, "red");

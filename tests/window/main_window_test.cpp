@@ -1,6 +1,6 @@
 #include "app/frames.h"
-#include "window/main_window.h"
 #include "tests/support/case_name.h"
+#include "window/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +32,8 @@ TEST(MainWindow, IsFixedWithItsTenTabsInOrderAndTheFirstSelected) {
     for (int i = 0; i < app::pdf_tab->count(); ++i)
         captions << app::pdf_tab->tabText(i);
     EXPECT_EQ(captions, expected);
-    EXPECT_EQ(app::pdf_tab->widget(0), app::single_file_frame);
-    EXPECT_EQ(app::pdf_tab->widget(9), app::extract_table_frame);
+    EXPECT_EQ(app::frame_of_tab(0), app::single_file_frame);
+    EXPECT_EQ(app::frame_of_tab(9), app::extract_table_frame);
     EXPECT_EQ(app::pdf_tab->currentIndex(), 0);
     delete app::root;
 }

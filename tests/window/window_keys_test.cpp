@@ -1,4 +1,5 @@
 #include "app/dialog_seam.h"
+#include "app/select_file_button.h"
 #include "built_window.h"
 #include "watermark/watermark_multiple.h"
 #include "watermark/watermark_pages.h"
@@ -24,7 +25,7 @@ struct WindowKeys : testing::Test {
 TEST_F(WindowKeys, TabLeavesTheColourSwatchForSelectColourOnBothWatermarkTabs) {
     for (QTextEdit* swatch :
          {watermark::watermark_pages::colorbox, watermark::watermark_multiple::colorboxM}) {
-        app::pdf_tab->setCurrentWidget(swatch->parentWidget());
+        app::pdf_tab->setCurrentIndex(app::tab_of(swatch));
         swatch->setFocus();
         QTest::keyClick(swatch, Qt::Key_Tab);
         EXPECT_TRUE(swatch->toPlainText().isEmpty());
@@ -40,7 +41,7 @@ TEST_F(WindowKeys, ReturnAndKeypadEnterPressTheFocusedButton) {
     for (int tab = 0; tab < app::pdf_tab->count(); ++tab) {
         app::pdf_tab->setCurrentIndex(tab);
         for (auto* button : fixtures::BuiltWindow::frame(tab)->findChildren<QPushButton*>()) {
-            if (button->accessibleName() != "Select File")
+            if (button->objectName() != app::select_file_object_name)
                 continue;
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "app/dialog_seam.h"
+#include "app/select_file_button.h"
 #include "built_window.h"
 #include "tests/support/pdf_fixtures.h"
 
@@ -49,7 +50,7 @@ std::vector<std::string> overlaps(QWidget* frame) {
 std::vector<QPushButton*> select_file_buttons(QWidget* frame) {
     std::vector<QPushButton*> buttons;
     for (auto* button : frame->findChildren<QPushButton*>())
-        if (button->accessibleName() == "Select File")
+        if (button->objectName() == app::select_file_object_name)
             buttons.push_back(button);
     return buttons;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/command.h"
+
+// A command never writes over a file it reads, whatever name either is given by.
+namespace cli {
+
+// Throws UsageError when the command's output names one of its inputs, the same file by any
+// name (a link, another path to it), as qpdf refuses it; checked before anything is read.
+void refuse_output_among_inputs(const Command& command, const Arguments& arguments);
+
+} // namespace cli
