@@ -4,6 +4,7 @@
 #include "platform/progress.h"
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -22,7 +23,11 @@ struct Invocation {
     std::function<QString()> password;
     std::function<QString()> confirmation;
     const platform::Progress& progress;
-    std::string ocr_languages = "eng"; // --ocr-lang, for commands that recognise text
+    std::string ocr_languages = "eng";      // --ocr-lang, for commands that recognise text
+    std::vector<std::string> switches = {}; // of the command's switches, those given
+    bool given(const std::string& name) const {
+        return std::find(switches.begin(), switches.end(), name) != switches.end();
+    }
 };
 
 // Which arguments name the file a command writes and the files it reads.
@@ -43,6 +48,7 @@ struct Command {
     bool reads_password = false;
     bool recognises_text = false;        // takes --ocr-lang LANGUAGES for scanned pages
     std::vector<std::string> flags = {}; // words starting with "--" that are arguments, not options
+    std::vector<std::string> switches = {};     // options without a value that it takes ("--trace")
     std::optional<FileArguments> files = {};    // the output that must not be one of the inputs
     std::function<void(const Invocation&)> run; // throws on failure
 };

@@ -84,6 +84,9 @@ CommandLine parse_command_words(const Command& command, const Arguments& words) 
             take_password_option(command, words, at, line);
         } else if (word == "--ocr-lang") {
             line.ocr_languages = ocr_languages(command, words, at);
+        } else if (std::find(command.switches.begin(), command.switches.end(), word) !=
+                   command.switches.end()) {
+            line.switches.push_back(word);
         } else {
             throw UsageError("unknown option '" + word + "'");
         }

@@ -15,10 +15,12 @@ struct CommandLine {
     Arguments arguments = {};         // positional, options taken out
     PasswordSource password = {};
     std::string ocr_languages = "eng";
+    std::vector<std::string> switches = {};
 };
 
 // Options go anywhere after the command: --help (-h), --password-fd N, --password-file PATH,
-// --ocr-lang LANGUAGES (letters, digits and underscores, joined by "+": deu+eng);
+// --ocr-lang LANGUAGES (letters, digits and underscores, joined by "+": deu+eng), and the
+// command's own switches;
 // "--" ends them, so later words are positional even when they start with "--". A single "-"
 // and negative numbers are positional. Throws UsageError for an unknown command or option,
 // a password option on a command that reads none, or a wrong number of arguments.

@@ -54,8 +54,8 @@ int run_command(const CommandLine& line) {
         // Gone, with its line, before a failure is printed.
         const TerminalProgress progress;
         platform::run_on_job_stack([&] {
-            line.command->run(
-                {line.arguments, read_once, confirm, progress.progress(), line.ocr_languages});
+            line.command->run({line.arguments, read_once, confirm, progress.progress(),
+                               line.ocr_languages, line.switches});
         });
         return 0;
     } catch (const UsageError& error) {

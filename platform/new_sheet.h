@@ -23,12 +23,20 @@ struct NewCell {
     CellLook look;
 };
 
+// Cells merged into one, both corners included: the first cell's value shows across them.
+struct CellRange {
+    std::uint32_t first_row = 0, last_row = 0;
+    std::uint16_t first_column = 0, last_column = 0;
+    bool operator==(const CellRange&) const = default;
+};
+
 // One sheet of a new workbook, with everything on it.
 struct NewSheet {
     std::string name;
     bool right_to_left = false;
     std::vector<double> column_widths; // characters, from column A
     std::vector<NewCell> cells;
+    std::vector<CellRange> merged = {};
 };
 
 } // namespace platform::workbook

@@ -11,6 +11,7 @@
 #include "app_core/texts.h"
 #include "tables/extract_tables_job.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +43,8 @@ app::NamedWidgets named_widgets() {
 void run_method(const QString& title,
                 app::JobOutcome (*job)(const TableInputs&, const platform::Progress&)) {
     // The window reads scanned pages in the system's language when it is installed.
-    const TableInputs inputs{exfilename->text(), expgno->text(), range_pg->text(), {}, {}};
+    const TableInputs inputs{exfilename->text(),     expgno->text(), range_pg->text(), {}, {},
+                             join_pages->isChecked()};
     app::run_job(
         title, [&](const platform::Progress& progress) { return job(inputs, progress); },
         named_widgets());
@@ -71,6 +73,11 @@ void build(QWidget* frame) {
     labelled(frame, 5, app::Texts::tr("Page Range[2-5]:"));
     range_pg = app::make_entry(frame, app::bodyfont, 30);
     app::grid(range_pg, {.row = 5, .column = 1, .column_span = 2, .stick = Stick::left});
+    // Off at start: one sheet per table as found on each page stays the default.
+    join_pages = new QCheckBox(app::Texts::tr("Join tables continued over pages"), frame);
+    join_pages->setFont(app::bodyfont);
+    app::grid(join_pages,
+              {.row = 5, .column = 3, .column_span = 4, .pad_x = 10, .stick = Stick::left});
     add_button(
         frame, app::Texts::tr("Extract Tables (Single Page)"),
         app::Texts::tr("Saves the tables of the page number given (or of every page) as CSV beside "

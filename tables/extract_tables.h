@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -14,6 +15,7 @@ inline QLineEdit* exfilename = nullptr;
 inline QLineEdit* expgno = nullptr;
 inline QLabel* expdfsize = nullptr;
 inline QLineEdit* range_pg = nullptr;
+inline QCheckBox* join_pages = nullptr;
 inline const QString totalpg = " Total Pages";
 
 void build(QWidget* frame);

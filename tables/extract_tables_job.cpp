@@ -23,22 +23,13 @@ void show_extraction_error(const std::exception& error, app::JobOutcome& outcome
 
 // The tables of method 3's pages, in the order typed; pages outside the document are skipped.
 std::vector<engine::Table> tables_of(const QString& source, const std::vector<PageSpan>& pages,
-                                     const platform::Progress& progress, const QString& languages) {
+                                     const platform::Progress& progress, const QString& languages,
+                                     bool join_pages) {
     const engine::PdfTables document(source, languages);
-    const std::int64_t count = document.page_count();
     std::vector<int> indices;
-    for (const PageSpan& span : pages) {
-        for (std::int64_t page = std::max<std::int64_t>(span.first, 1);
-             page <= std::min(span.last, count); ++page)
-            indices.push_back(static_cast<int>(page - 1));
-    }
-    return document.tables_of(indices, progress);
-}
-
-std::string no_tables_description(const std::vector<PageSpan>& pages) {
-    if (pages.size() == 1 && pages.front().first == pages.front().last)
-        return engine::no_tables_found(std::vector<int>{static_cast<int>(pages.front().first)});
-    return engine::no_tables_found(std::vector<int>{});
+    for (int page : pages_within(pages, document.page_count()))
+        indices.push_back(page - 1);
+    return document.tables_of(indices, progress, join_pages);
 }
 
 void report_written(const QString& title, const QString& output, app::JobOutcome& outcome) {
@@ -57,17 +48,13 @@ app::JobOutcome extract_csv(const TableInputs& inputs, const platform::Progress&
     } else {
         try {
             progress.stop_if_asked();
-            QString output;
-            if (!inputs.pages.isEmpty()) {
-                const std::int64_t page = app::whole_number(inputs.pages);
-                output = app::given_or_sibling(inputs.output, inputs.source,
-                                               QString::number(page) + "_tables.csv");
-                engine::convert_to_csv(inputs.source, output, std::to_string(page), progress,
-                                       inputs.languages);
-            } else {
-                output = app::given_or_sibling(inputs.output, inputs.source, "_tables.csv");
-                engine::convert_to_csv(inputs.source, output, "all", progress, inputs.languages);
-            }
+            const std::string selection = single_page_selection(inputs.pages);
+            const QString page =
+                inputs.pages.isEmpty() ? QString() : QString::fromStdString(selection);
+            const QString output =
+                app::given_or_sibling(inputs.output, inputs.source, page + "_tables.csv");
+            engine::convert_to_csv(inputs.source, output, selection, progress, inputs.languages,
+                                   inputs.join_pages);
             report_written("Extract Tables", output, outcome);
         } catch (const std::exception& error) {
             show_extraction_error(error, outcome);
@@ -90,8 +77,8 @@ app::JobOutcome extract_workbook(const TableInputs& inputs, const platform::Prog
             app::given_or_sibling(inputs.output, inputs.source, inputs.pages + "_tables.xlsx");
         const std::string selection = inputs.pages.toStdString();
         progress.stop_if_asked();
-        const auto tables =
-            engine::read_tables(inputs.source, selection, progress, inputs.languages);
+        const auto tables = engine::read_tables(inputs.source, selection, progress,
+                                                inputs.languages, inputs.join_pages);
         if (tables.empty())
             throw std::runtime_error(engine::no_tables_found(selection));
         write_table_workbook(output, tables);
@@ -112,9 +99,10 @@ app::JobOutcome extract_pages_workbook(const TableInputs& inputs,
             return outcome;
         const QString output = app::given_or_sibling(inputs.output, inputs.source, "_tables.xlsx");
         const std::vector<PageSpan> pages = pages_to_read(inputs.pages, inputs.range);
-        const auto tables = tables_of(inputs.source, pages, progress, inputs.languages);
+        const auto tables =
+            tables_of(inputs.source, pages, progress, inputs.languages, inputs.join_pages);
         if (tables.empty())
-            throw std::runtime_error(no_tables_description(pages));
+            throw std::runtime_error(no_tables_found(pages));
         write_table_workbook(output, tables);
         report_written("Extract Multiple Tables", output, outcome);
     } catch (const std::exception& error) {

@@ -27,6 +27,8 @@ struct TableInputs {
     // Languages for the text of scanned pages, as "deu+eng"; empty: chosen by the page reader
     // from the languages installed and the system's language, as the window does.
     QString languages = "eng";
+    // A table continued on the next page comes as one, its header once.
+    bool join_pages = false;
 };
 
 // Method 1: the tables of page `pages` (all pages when empty) into stem + page +

@@ -12,6 +12,7 @@ namespace tables {
 namespace {
 
 using platform::workbook::CellLook;
+using platform::workbook::CellRange;
 using platform::workbook::NewCell;
 using platform::workbook::NewSheet;
 
@@ -67,11 +68,60 @@ NewCell table_cell(std::uint32_t row, std::uint16_t column, const std::string& t
     return cell;
 }
 
+// Whether (r, c) holds a cell of its own, with text or empty; outside the table it does not.
+bool own_cell(const engine::Table& table, std::size_t r, std::size_t c) {
+    return r < table.size() && c < table[r].size() && table[r][c].has_value();
+}
+
+// The cells a spanning cell covers (null in the table) merged with it: it reaches right over
+// the nulls after it, then down over the rows whose cells under it are all null. A null with a
+// cell of its own both left of it and above it may be covered by either: it stays unmerged.
+std::vector<CellRange> spanning_cells(const engine::Table& table) {
+    auto covered = [&](std::size_t r, std::size_t c) {
+        return c < table[r].size() && !table[r][c];
+    };
+    auto across = [&](std::size_t r, std::size_t c) {
+        return covered(r, c) && (r == 0 || !own_cell(table, r - 1, c));
+    };
+    auto down = [&](std::size_t r, std::size_t c) {
+        return covered(r, c) && (c == 0 || !own_cell(table, r, c - 1) || covered(r, c - 1));
+    };
+    std::vector<CellRange> spans;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            if (!table[r][c])
+                continue;
+            std::size_t right = c;
+            while (across(r, right + 1))
+                ++right;
+            std::size_t bottom = r;
+            while (bottom + 1 < table.size() && down(bottom + 1, c) &&
+                   std::all_of(table[bottom + 1].begin() + static_cast<std::ptrdiff_t>(c),
+                               table[bottom + 1].begin() +
+                                   static_cast<std::ptrdiff_t>(
+                                       std::min(right + 1, table[bottom + 1].size())),
+                               [](const engine::Cell& cell) { return !cell; }))
+                ++bottom;
+            if (right == c && bottom == r)
+                continue;
+            spans.push_back({.first_row = static_cast<std::uint32_t>(r + 1),
+                             .last_row = static_cast<std::uint32_t>(bottom + 1),
+                             .first_column = static_cast<std::uint16_t>(c),
+                             .last_column = static_cast<std::uint16_t>(right)});
+        }
+    }
+    return spans;
+}
+
 NewSheet table_sheet(std::string name, const engine::Table& table) {
     std::size_t columns = 0;
     for (const engine::Row& row : table)
         columns = std::max(columns, row.size());
-    NewSheet sheet{std::move(name), right_to_left(table), column_widths(table, columns), {}};
+    NewSheet sheet{std::move(name),
+                   right_to_left(table),
+                   column_widths(table, columns),
+                   {},
+                   spanning_cells(table)};
     CellLook bold;
     bold.bold = true;
     for (std::size_t c = 0; c < columns; ++c)

@@ -15,7 +15,9 @@ namespace tables {
 // without text stay empty. A cell that reads as a number is written as one, in a format that
 // shows it as it was written. The column-number row is bold, each column fits its longest
 // line (at most 60 characters), and cells holding line breaks wrap. A table mostly in a
-// right-to-left script gets a sheet that runs from right to left. The workbook replaces `path`
+// right-to-left script gets a sheet that runs from right to left. A spanning cell is merged
+// with the cells it covers (null in the table), so the sheet shows the table's shape. The
+// workbook replaces `path`
 // atomically; throws std::runtime_error with a description on failure.
 void write_table_workbook(const QString& path, const std::vector<engine::Table>& tables);
 

@@ -61,6 +61,11 @@ void write_sheet(lxw_workbook* workbook, const NewSheet& sheet, Formats& formats
         check(worksheet_set_column(worksheet, column, column, sheet.column_widths[c], nullptr),
               "cannot set a column width");
     }
+    // Merged first, so that the first cell's value is written over the merge's empty text.
+    for (const CellRange& range : sheet.merged)
+        check(worksheet_merge_range(worksheet, range.first_row, range.first_column, range.last_row,
+                                    range.last_column, "", nullptr),
+              "cannot merge cells");
     for (const NewCell& cell : sheet.cells)
         write_cell(worksheet, cell, formats.of(cell.look));
 }

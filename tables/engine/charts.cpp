@@ -1,6 +1,7 @@
 #include "tables/engine/charts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tables::engine {
 
@@ -53,9 +54,27 @@ bool bare(const Box& area, const Page& page, double margin) {
     return text_top - area.top >= margin && area.bottom - text_bottom >= margin;
 }
 
+// A rule along the whole of one side of a fill, from `from` to `to` at `at`.
+bool ruled_side(const std::vector<Rule>& rules, double at, double from, double to,
+                const Settings& settings) {
+    return std::any_of(rules.begin(), rules.end(), [&](const Rule& rule) {
+        return std::abs(rule.at - at) <= settings.same_position &&
+               rule.from <= from + settings.same_position && rule.to >= to - settings.same_position;
+    });
+}
+
+// A fill with rules on all four sides: a ruled table's cell shaded, empty or not, not a bar.
+bool shaded_cell(const Fill& fill, const Rulings& rulings, const Settings& settings) {
+    return ruled_side(rulings.horizontal, fill.top, fill.x0, fill.x1, settings) &&
+           ruled_side(rulings.horizontal, fill.bottom, fill.x0, fill.x1, settings) &&
+           ruled_side(rulings.vertical, fill.x0, fill.top, fill.bottom, settings) &&
+           ruled_side(rulings.vertical, fill.x1, fill.top, fill.bottom, settings);
+}
+
 } // namespace
 
-bool holds_bare_fill(const FoundTable& table, const Page& page, const Settings& settings) {
+bool holds_bare_fill(const FoundTable& table, const Page& page, const Rulings& rulings,
+                     const Settings& settings) {
     const double size = text_size(table.box, page);
     if (size <= 0)
         return false;
@@ -63,14 +82,16 @@ bool holds_bare_fill(const FoundTable& table, const Page& page, const Settings& 
     return std::any_of(page.fills.begin(), page.fills.end(), [&](const Fill& fill) {
         const Box area = part_inside(fill, table.box);
         return area.right - area.left >= settings.chart_fill_width * size &&
-               area.bottom - area.top >= least_height && bare(area, page, least_height);
+               area.bottom - area.top >= least_height && bare(area, page, least_height) &&
+               !(table.ruled && shaded_cell(fill, rulings, settings));
     });
 }
 
 std::vector<FoundTable> without_charts(std::vector<FoundTable> tables, const Page& page,
-                                       const Settings& settings) {
-    std::erase_if(tables,
-                  [&](const FoundTable& table) { return holds_bare_fill(table, page, settings); });
+                                       const Rulings& rulings, const Settings& settings) {
+    std::erase_if(tables, [&](const FoundTable& table) {
+        return holds_bare_fill(table, page, rulings, settings);
+    });
     return tables;
 }
 

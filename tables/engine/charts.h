@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_content.h"
+#include "tables/engine/rulings.h"
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 
@@ -12,13 +13,14 @@ namespace tables::engine {
 
 // A filled area in the table's box, large next to its text (see Settings), that its text does
 // not cover: nothing is written on it, or only in its middle with bare fill above and below
-// (a stacked bar's centred label).
+// (a stacked bar's centred label). In a ruled table a fill with `rulings` on all four sides is
+// a shaded cell, even an empty one.
 bool holds_bare_fill(const FoundTable& table, const platform::page_content::Page& page,
-                     const Settings& settings);
+                     const Rulings& rulings, const Settings& settings);
 
 // The tables that hold no bare fill: a chart is no table.
 std::vector<FoundTable> without_charts(std::vector<FoundTable> tables,
                                        const platform::page_content::Page& page,
-                                       const Settings& settings);
+                                       const Rulings& rulings, const Settings& settings);
 
 } // namespace tables::engine

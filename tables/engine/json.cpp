@@ -51,6 +51,33 @@ void append_list(std::string& out, const std::vector<Item>& items, Append append
 
 } // namespace
 
+std::string to_json(const PageTrace& page) {
+    std::string out = "{\"page\": " + std::to_string(page.page) + ", \"passes\": ";
+    append_list(out, page.trace.passes, [](std::string& o, const PassRecord& pass) {
+        o += "{\"name\": ";
+        append_string(o, pass.name);
+        for (const auto& [what, count] : pass.produced) {
+            o += ", ";
+            append_string(o, what);
+            char number[32];
+            std::snprintf(number, sizeof number, ": %g", count);
+            o += number;
+        }
+        if (!pass.dropped.empty()) {
+            o += ", \"dropped\": ";
+            append_list(o, pass.dropped, [](std::string& d, const auto& dropped) {
+                d += "{\"what\": ";
+                append_string(d, dropped.first);
+                d += ", \"why\": ";
+                append_string(d, dropped.second);
+                d += '}';
+            });
+        }
+        o += '}';
+    });
+    return out + ", \"tables\": " + to_json(page.tables) + "}";
+}
+
 std::string to_json(const std::vector<Table>& tables) {
     std::string out;
     append_list(out, tables, [](std::string& o, const Table& table) {

@@ -14,6 +14,14 @@ namespace lattice {
 
 namespace {
 
+std::size_t cell_count(const Table& table) {
+    std::size_t cells = 0;
+    for (const Row& row : table)
+        cells += static_cast<std::size_t>(std::count_if(
+            row.begin(), row.end(), [](const Cell& cell) { return cell.has_value(); }));
+    return cells;
+}
+
 // A figure: mostly digits ("1,204", "102.6"; "FY2013" is not).
 bool amount(const std::string& text) {
     const auto digits = std::count_if(text.begin(), text.end(),
@@ -137,7 +145,8 @@ bool Passes::fits_text(const Grid& grid, const std::vector<const Glyph*>& glyphs
             ++words;
             for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
                 const double x = grid.xs[c + 1];
-                if (grid.border_right[row][c] && word.x0 < x - 1 && word.x1 > x + 1) {
+                if (grid.border_right[row][c] && word.x0 < x - settings.cut_margin &&
+                    word.x1 > x + settings.cut_margin) {
                     ++cut;
                     break;
                 }
@@ -155,7 +164,7 @@ std::vector<std::size_t> Passes::cell_of_column(const Grid& grid, std::size_t r)
 }
 
 std::vector<double> Passes::unruled_row_starts(const Grid& grid, std::size_t r,
-                                               const std::vector<const Glyph*>& glyphs) const {
+                                               const std::vector<TextLine>& lines) const {
     const bool whole_cells =
         (r == 0 || std::all_of(grid.border_below[r - 1].begin(), grid.border_below[r - 1].end(),
                                [](bool border) { return border; })) &&
@@ -164,12 +173,6 @@ std::vector<double> Passes::unruled_row_starts(const Grid& grid, std::size_t r,
                      [](bool border) { return border; }));
     if (!whole_cells)
         return {};
-    std::vector<const Glyph*> band;
-    for (const Glyph* glyph : glyphs) {
-        if (glyph->rotation == 0 && position_of(grid.ys, (glyph->top + glyph->bottom) / 2) == r)
-            band.push_back(glyph);
-    }
-    const std::vector<TextLine> lines = text_lines(band, settings);
     const std::vector<std::size_t> cell = cell_of_column(grid, r);
     std::vector<std::set<std::size_t>> line_cells;
     std::vector<double> starts;
@@ -215,10 +218,10 @@ bool Passes::rows_under_one_label(const std::vector<std::set<std::size_t>>& line
                        [&](std::size_t c) { return row.count(c) > 0 || c < *row.begin(); });
 }
 
-Grid Passes::with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
+Grid Passes::with_unruled_rows(const Grid& grid, const BandLines& lines) const {
     Grid out{grid.xs, {grid.ys.front()}, {}, {}};
     for (std::size_t r = 0; r < grid.rows(); ++r) {
-        for (double y : unruled_row_starts(grid, r, glyphs)) {
+        for (double y : unruled_row_starts(grid, r, lines[r])) {
             out.ys.push_back(y);
             out.border_right.push_back(grid.border_right[r]);
             out.border_below.push_back(std::vector<bool>(grid.columns(), true));
@@ -291,14 +294,16 @@ std::size_t Passes::lines_apart_at(const std::vector<std::vector<std::pair<doubl
     return apart;
 }
 
-std::vector<std::vector<const Glyph*>>
-Passes::row_bands(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
+BandLines Passes::band_lines(const Grid& grid, const std::vector<const Glyph*>& glyphs) const {
     std::vector<std::vector<const Glyph*>> bands(grid.rows());
     for (const Glyph* glyph : glyphs) {
         if (glyph->rotation == 0)
             bands[position_of(grid.ys, (glyph->top + glyph->bottom) / 2)].push_back(glyph);
     }
-    return bands;
+    BandLines lines;
+    for (const auto& band : bands)
+        lines.push_back(text_lines(band, settings));
+    return lines;
 }
 
 bool Passes::fully_ruled(const Grid& grid, std::size_t r) const {
@@ -306,13 +311,12 @@ bool Passes::fully_ruled(const Grid& grid, std::size_t r) const {
                        [](bool border) { return border; });
 }
 
-Grid Passes::with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const {
-    const std::vector<std::vector<const Glyph*>> bands = row_bands(grid, glyphs);
+Grid Passes::with_reopened_columns(Grid grid, const BandLines& band_lines) const {
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         if (fully_ruled(grid, r))
             continue;
         std::vector<std::vector<std::pair<double, double>>> lines;
-        for (const TextLine& line : text_lines(bands[r], settings))
+        for (const TextLine& line : band_lines[r])
             lines.push_back(stretches(line));
         for (std::size_t c = 0; c + 1 < grid.columns(); ++c) {
             if (!grid.border_right[r][c] &&
@@ -346,14 +350,12 @@ std::optional<std::size_t> Passes::group_header_end(
     return std::nullopt;
 }
 
-Grid Passes::with_group_headers_parted(const Grid& grid,
-                                       const std::vector<const Glyph*>& glyphs) const {
-    const std::vector<std::vector<const Glyph*>> bands = row_bands(grid, glyphs);
+Grid Passes::with_group_headers_parted(const Grid& grid, const BandLines& band_lines) const {
     Grid out{grid.xs, {grid.ys.front()}, {}, {}};
     for (std::size_t r = 0; r < grid.rows(); ++r) {
         std::vector<bool> border_right = grid.border_right[r];
         const std::vector<TextLine> lines =
-            fully_ruled(grid, r) ? std::vector<TextLine>() : text_lines(bands[r], settings);
+            fully_ruled(grid, r) ? std::vector<TextLine>() : band_lines[r];
         std::vector<std::vector<std::pair<double, double>>> stretched;
         for (const TextLine& line : lines)
             stretched.push_back(stretches(line));
@@ -427,8 +429,8 @@ std::optional<FoundTable> Passes::grid_table(const Grid& grid,
         table[i / columns][i % columns] =
             found == contents.end() ? std::string() : cell_text(found->second, settings);
     }
-    return FoundTable{std::move(table),
-                      {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}};
+    return FoundTable{
+        std::move(table), {grid.xs.front(), grid.ys.front(), grid.xs.back(), grid.ys.back()}, true};
 }
 
 bool Passes::distinct_positions(const Table& table) const {
@@ -528,22 +530,57 @@ std::optional<std::vector<std::string>> Passes::row_labels(const Grid& grid,
 std::optional<FoundTable> Passes::ruled_table(const Grid& grid,
                                               const std::vector<const Glyph*>& inner,
                                               const Beside& beside) const {
-    if (!fits_text(grid, inner))
+    if (!fits_text(grid, inner)) {
+        record_drop(trace, "fits_text", where(grid), "its rules cut the words of its text");
         return std::nullopt;
-    const Grid full = with_unruled_columns(
-        with_unruled_rows(with_reopened_columns(with_group_headers_parted(grid, inner), inner),
-                          inner),
-        inner);
+    }
+    Grid full = with_group_headers_parted(grid, band_lines(grid, inner));
+    record_pass(trace, "with_group_headers_parted", {{"rows", full.rows()}});
+    const BandLines lines = band_lines(full, inner);
+    full = with_reopened_columns(full, lines);
+    record_pass(trace, "with_reopened_columns");
+    full = with_unruled_rows(full, lines);
+    record_pass(trace, "with_unruled_rows", {{"rows", full.rows()}});
+    full = with_unruled_columns(full, inner);
+    record_pass(trace, "with_unruled_columns", {{"columns", full.columns()}});
     auto found = grid_table(full, inner);
-    if (!found || !distinct_positions(found->table) || !filled_enough(found->table))
+    if (!found)
         return std::nullopt;
+    record_pass(trace, "grid_table",
+                {{"rows", found->table.size()}, {"cells", cell_count(found->table)}});
+    if (!distinct_positions(found->table)) {
+        record_drop(trace, "distinct_positions", where(full),
+                    "fewer than two rows and two columns of cells, or most rows one cell across");
+        return std::nullopt;
+    }
+    if (!filled_enough(found->table)) {
+        record_drop(trace, "filled_enough", where(full),
+                    "too few of its cells hold text: a chart's grid or a blank form");
+        return std::nullopt;
+    }
     double left = 0;
     if (const auto labels = row_labels(full, inner, beside, left)) {
         for (std::size_t r = 0; r < full.rows(); ++r)
             found->table[r].insert(found->table[r].begin(), (*labels)[r]);
         found->box.left = left;
+        record_pass(trace, "row_labels", {{"columns", found->table.front().size()}});
     }
+    without_empty_last_rows(found->table);
+    record_pass(trace, "without_empty_last_rows", {{"rows", found->table.size()}});
     return found;
+}
+
+void Passes::without_empty_last_rows(Table& table) const {
+    auto empty = [](const Cell& cell) { return cell && cell->empty(); };
+    while (table.size() > 2 && std::all_of(table.back().begin(), table.back().end(), empty))
+        table.pop_back();
+}
+
+std::string Passes::where(const Grid& grid) const {
+    return "the grid of " + std::to_string(grid.rows()) + " rows and " +
+           std::to_string(grid.columns()) + " columns at (" +
+           std::to_string(static_cast<int>(grid.xs.front())) + ", " +
+           std::to_string(static_cast<int>(grid.ys.front())) + ")";
 }
 
 int Passes::table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) const {
@@ -564,8 +601,11 @@ std::optional<FoundTable> Passes::component_table(const Component& component,
                                                   const std::vector<Glyph>& glyphs) const {
     const Grid grid = make_grid(component);
     if (grid.xs.size() < 3 || grid.ys.size() < 3 ||
-        grid.rows() * grid.columns() > settings.max_positions)
+        grid.rows() * grid.columns() > settings.max_positions) {
+        record_drop(trace, "make_grid", where(grid), "fewer than two rows or columns, or too many");
         return std::nullopt;
+    }
+    record_pass(trace, "make_grid", {{"rows", grid.rows()}, {"columns", grid.columns()}});
     std::vector<const Glyph*> inner;
     Beside beside{{}, &rulings.vertical};
     for (const Glyph& glyph : glyphs) {
@@ -577,6 +617,7 @@ std::optional<FoundTable> Passes::component_table(const Component& component,
             beside.glyphs.push_back(&glyph);
     }
     const int rotation = table_rotation(grid, inner);
+    record_pass(trace, "table_rotation", {{"quarter_turns", rotation}});
     if (rotation == 0)
         return ruled_table(grid, inner, beside);
     std::vector<Glyph> turned_glyphs;
@@ -594,8 +635,10 @@ std::optional<FoundTable> Passes::component_table(const Component& component,
 
 std::vector<FoundTable> Passes::tables(const Rulings& rulings,
                                        const std::vector<Glyph>& glyphs) const {
+    const std::vector<Component> components = connected_rules(rulings);
+    record_pass(trace, "connected_rules", {{"components", components.size()}});
     std::vector<FoundTable> tables;
-    for (const Component& component : connected_rules(rulings)) {
+    for (const Component& component : components) {
         if (auto found = component_table(component, rulings, glyphs))
             tables.push_back(std::move(*found));
     }
@@ -606,8 +649,8 @@ std::vector<FoundTable> Passes::tables(const Rulings& rulings,
 
 std::vector<FoundTable> lattice_tables(const Rulings& rulings,
                                        const std::vector<platform::page_content::Glyph>& glyphs,
-                                       const Settings& settings) {
-    return lattice::Passes{settings}.tables(rulings, glyphs);
+                                       const Settings& settings, Trace* trace) {
+    return lattice::Passes{settings, trace}.tables(rulings, glyphs);
 }
 
 } // namespace tables::engine

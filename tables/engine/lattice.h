@@ -4,6 +4,7 @@
 #include "tables/engine/rulings.h"
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
+#include "tables/engine/trace.h"
 
 #include <vector>
 
@@ -15,6 +16,6 @@ namespace tables::engine {
 // the top-left one; the others are null.
 std::vector<FoundTable> lattice_tables(const Rulings& rulings,
                                        const std::vector<platform::page_content::Glyph>& glyphs,
-                                       const Settings& settings);
+                                       const Settings& settings, Trace* trace = nullptr);
 
 } // namespace tables::engine

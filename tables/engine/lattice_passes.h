@@ -5,6 +5,7 @@
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 #include "tables/engine/text_lines.h"
+#include "tables/engine/trace.h"
 
 #include <limits>
 #include <numeric>
@@ -46,6 +47,9 @@ struct Grid {
     std::size_t columns() const { return xs.size() - 1; }
 };
 
+// By grid row, the text lines standing in it.
+using BandLines = std::vector<std::vector<TextLine>>;
+
 // Text left of the grid, in the band of its rows, without rules of its own: perhaps the
 // labels of its rows.
 struct Beside {
@@ -58,6 +62,7 @@ struct Beside {
 // out added, glyphs into cells, row labels beside the grid added.
 struct Passes {
     const Settings& settings;
+    Trace* trace = nullptr;
 
     // The whole finder: the ruled tables the rulings and glyphs make.
     std::vector<FoundTable> tables(const Rulings& rulings, const std::vector<Glyph>& glyphs) const;
@@ -79,14 +84,14 @@ struct Passes {
     // text in fewer cells carry on wrapped cells above them. A row with fewer such lines is one
     // row of wrapped cells.
     std::vector<double> unruled_row_starts(const Grid& grid, std::size_t r,
-                                           const std::vector<const Glyph*>& glyphs) const;
+                                           const std::vector<TextLine>& lines) const;
     // By line of a box, the cells it writes in: after the first line each writes in the same
     // cells (two or more), and the first line writes in those and perhaps in cells to their left
     // (the label of the group of rows).
     bool rows_under_one_label(const std::vector<std::set<std::size_t>>& line_cells) const;
     // Rows the rules leave out (rules around the header and the total only, or every few rows)
     // come from the text lines between them.
-    Grid with_unruled_rows(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
+    Grid with_unruled_rows(const Grid& grid, const BandLines& lines) const;
     // Whether row `r` holds grid column `c` as a cell of its own.
     bool own_cell(const Grid& grid, std::size_t r, std::size_t c) const;
     // Stretches of text across one line of a cell: words closer than a wide blank.
@@ -98,14 +103,14 @@ struct Passes {
     // In row `r`, the lines of text on both sides of `x` when no text crosses it; 0 when some does.
     std::size_t lines_apart_at(const std::vector<std::vector<std::pair<double, double>>>& lines,
                                double x) const;
-    // The upright glyphs by the grid row they stand in.
-    std::vector<std::vector<const Glyph*>> row_bands(const Grid& grid,
-                                                     const std::vector<const Glyph*>& glyphs) const;
+    // The text lines of the upright glyphs by the grid row they stand in, built once for the
+    // passes that read a grid's rows.
+    BandLines band_lines(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
     // Every column boundary of row `r` is ruled.
     bool fully_ruled(const Grid& grid, std::size_t r) const;
     // A ruled column boundary that stops short of a row (rules only around the header) still
     // parts the row's cells where the text of several lines keeps clear of it.
-    Grid with_reopened_columns(Grid grid, const std::vector<const Glyph*>& glyphs) const;
+    Grid with_reopened_columns(Grid grid, const BandLines& lines) const;
     // In row `r`, given its lines' stretches, the first of the lines that stand apart on both
     // sides of a column boundary the row's cell spans, when every line above it runs across
     // that boundary: the end of a group header over its sub-headers. None when there is none.
@@ -114,7 +119,7 @@ struct Passes {
                      const std::vector<std::vector<std::pair<double, double>>>& lines) const;
     // A group header over its sub-headers in one ruled box: the sub-headers are a row of their
     // own, parted where they stand apart.
-    Grid with_group_headers_parted(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
+    Grid with_group_headers_parted(const Grid& grid, const BandLines& lines) const;
     // Columns the rules leave out (value columns under one ruled header, a missing vertical
     // rule) come from the white gaps that run down the whole column.
     Grid with_unruled_columns(const Grid& grid, const std::vector<const Glyph*>& glyphs) const;
@@ -134,8 +139,14 @@ struct Passes {
     std::optional<std::vector<std::string>> row_labels(const Grid& grid,
                                                        const std::vector<const Glyph*>& inner,
                                                        const Beside& beside, double& left) const;
+    // Boxes ruled below the last row with nothing in them (a form's spare rows) are no rows of
+    // the table.
+    void without_empty_last_rows(Table& table) const;
+    // The passes over one grid, in the order they run.
     std::optional<FoundTable> ruled_table(const Grid& grid, const std::vector<const Glyph*>& inner,
                                           const Beside& beside) const;
+    // Where a grid lies, for the trace.
+    std::string where(const Grid& grid) const;
     // The quarter turn most grid cells are written in: a few headers set sideways above upright
     // figures leave the table upright.
     int table_rotation(const Grid& grid, const std::vector<const Glyph*>& inner) const;

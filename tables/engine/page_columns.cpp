@@ -1,5 +1,6 @@
 #include "tables/engine/page_columns.h"
 #include "tables/engine/settings.h"
+#include "tables/engine/table.h"
 
 #include <algorithm>
 #include <optional>
@@ -97,6 +98,31 @@ std::optional<TextLine> part_of(const TextLine& line, double x, bool left) {
     return part;
 }
 
+// The running text set in columns: the runs of prose of lines that keep clear of the gutter.
+std::vector<Box> running_text(const std::vector<TextLine>& lines, double gutter,
+                              const Settings& settings) {
+    std::vector<Box> text;
+    for (const TextLine& line : lines) {
+        if (crosses(line, gutter))
+            continue;
+        for (const Run& run : runs_of(line, settings)) {
+            if (run.prose)
+                text.push_back({run.x0, line.top, run.x1, line.bottom});
+        }
+    }
+    return text;
+}
+
+// Running text stands beside the line, on one side of the gutter or the other: the line is
+// set in the page's columns. A table below or above the columns of text runs across the page.
+bool beside_running_text(const TextLine& line, const std::vector<Box>& text,
+                         const Settings& settings) {
+    const double reach = settings.column_text_reach * line.size;
+    return std::any_of(text.begin(), text.end(), [&](const Box& run) {
+        return run.top < line.bottom + reach && run.bottom > line.top - reach;
+    });
+}
+
 void split_columns(const std::vector<TextLine>& lines, const Settings& settings,
                    std::vector<std::vector<TextLine>>& out) {
     const std::optional<double> gutter = find_gutter(lines, settings);
@@ -104,9 +130,10 @@ void split_columns(const std::vector<TextLine>& lines, const Settings& settings,
         out.push_back(lines);
         return;
     }
+    const std::vector<Box> text = running_text(lines, *gutter, settings);
     std::vector<TextLine> whole, left, right;
     for (const TextLine& line : lines) {
-        if (crosses(line, *gutter)) {
+        if (crosses(line, *gutter) || !beside_running_text(line, text, settings)) {
             whole.push_back(line);
             continue;
         }

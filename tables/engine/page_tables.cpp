@@ -67,7 +67,7 @@ void reading_order(std::vector<FoundTable>& tables) {
 // with the rules turned alike; their boxes as they lie on the page.
 std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page, int rotation,
                                        const std::vector<FoundTable>& ruled,
-                                       const Settings& settings) {
+                                       const Settings& settings, Trace* trace) {
     std::vector<Glyph> turned;
     for (const Glyph& glyph : page.glyphs) {
         if (glyph.rotation == rotation && !inside_any(glyph, ruled))
@@ -82,24 +82,36 @@ std::vector<FoundTable> unruled_tables(const platform::page_content::Page& page,
     for (const auto& segment : page.segments)
         segments.push_back(upright(segment, rotation));
     const std::vector<TextLine> lines = text_lines(free_text, settings);
+    record_pass(trace, "text_lines", {{"quarter_turns", rotation}, {"lines", lines.size()}});
     std::vector<FoundTable> tables =
-        stream_tables(lines, merge_rulings(segments, settings), settings);
+        stream_tables(lines, merge_rulings(segments, settings), settings, trace);
     for (FoundTable& table : tables)
         table.box = on_page(table.box, rotation);
     return tables;
 }
 
 std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
-                                     const Settings& settings) {
-    const std::vector<FoundTable> ruled =
-        lattice_tables(merge_rulings(page.segments, settings), page.glyphs, settings);
+                                     const Settings& settings, Trace* trace) {
+    const Rulings rulings = merge_rulings(page.segments, settings);
+    record_pass(trace, "merge_rulings",
+                {{"horizontal", rulings.horizontal.size()}, {"vertical", rulings.vertical.size()}});
+    const std::vector<FoundTable> ruled = lattice_tables(rulings, page.glyphs, settings, trace);
+    record_pass(trace, "lattice_tables", {{"tables", ruled.size()}});
     std::vector<FoundTable> found = ruled;
     for (int rotation = 0; rotation < 4; ++rotation) {
-        for (FoundTable& table : unruled_tables(page, rotation, ruled, settings))
+        for (FoundTable& table : unruled_tables(page, rotation, ruled, settings, trace))
             found.push_back(std::move(table));
     }
-    found = without_charts(std::move(found), page, settings);
+    record_pass(trace, "stream_tables", {{"tables", found.size() - ruled.size()}});
+    const std::size_t before_charts = found.size();
+    found = without_charts(std::move(found), page, rulings, settings);
+    if (PassRecord* pass = record_pass(trace, "without_charts", {{"tables", found.size()}})) {
+        if (found.size() < before_charts)
+            pass->dropped.emplace_back(std::to_string(before_charts - found.size()) + " tables",
+                                       "a filled area their text does not cover: a chart");
+    }
     reading_order(found);
+    record_pass(trace, "reading_order");
     for (FoundTable& table : found) {
         for (Row& row : table.table) {
             for (auto& cell : row) {
@@ -108,12 +120,14 @@ std::vector<FoundTable> found_tables(const platform::page_content::Page& page,
             }
         }
     }
+    record_pass(trace, "without_leaders");
     return found;
 }
 
-std::vector<Table> page_tables(const platform::page_content::Page& page, const Settings& settings) {
+std::vector<Table> page_tables(const platform::page_content::Page& page, const Settings& settings,
+                               Trace* trace) {
     std::vector<Table> tables;
-    for (FoundTable& table : found_tables(page, settings))
+    for (FoundTable& table : found_tables(page, settings, trace))
         tables.push_back(std::move(table.table));
     return tables;
 }

@@ -26,6 +26,7 @@ struct Settings {
     double same_position = 2.5;            // grid lines closer than this are one
     double border_cover = 0.6;             // share of a cell side a rule must cover to be a border
     double cut_words = 0.2;                // share of words cut by rules that unfits a grid
+    double cut_margin = 1.0;               // points a word must reach past a rule to be cut
     std::size_t max_crossings = 4'000'000; // rules beyond this many crossings: a drawing
     std::size_t max_positions = 100'000;   // likewise for the positions of one grid
     double unruled_column_gap = 0.8;       // of the font size: white that parts columns in a cell
@@ -41,6 +42,8 @@ struct Settings {
     double chunk_gap_max = 1.0;         // ... and one this wide always does
     double justified_gap = 1.2;         // of the font size: wider blanks part cells
     double justified_spread = 1.3;      // widest to narrowest blank of a justified line
+    std::size_t justified_words = 4;    // fewer words show no justified line
+    double chunk_gap_blanks = 2.0;      // usual blanks that part two cells (within the above)
     double monospaced_gap = 1.2;        // of a character's width: more than one blank
     double span_margin = 1.0;           // points a cell's text must reach past a gap to span it
     double aligned_edge = 1.0;          // points between text edges that line up down a column
@@ -55,14 +58,23 @@ struct Settings {
     double heading_gap = 0.8;            // of the font size, between a header line and the next
     double heading_size = 0.1;           // share by which a title is set larger than the table
     std::size_t column_layout_lines = 3; // lines of running text either side of a page gutter
+    double column_text_reach = 2.0;      // of the font size: running text this near is beside
     double gutter_gap = 3.0;             // of the font size: the white between two tables
     double gutter_ratio = 1.5;           // ... and to the widest white between their columns
+    double label_column_share = 0.5;     // of a column's cells being labels: a table's first
+    std::size_t own_table_lines = 3;     // lines of cells that make a side of a gutter a table
+    double lines_on_one_side = 0.25;     // share of lines with text on one side only: two tables
+    std::size_t side_rules = 2;          // rules on each side of a gap: two ruled tables
+    double usual_size = 10;              // the font size when a region shows none
+    double centred_slack = 1.0;          // of the font size: a title's centre off the table's
+    double wrap_indent = 1.0;            // of the font size: a wrapped cell's line set in
 
     // Unruled tables: columns and rows.
     double gap_allowance = 0.2;    // share of rows whose text may cross a column gap
     double column_gap = 0.5;       // points: a narrower white strip between cells is no gap
     double continuation_gap = 0.9; // of the font size, between a row and its next line
     double rule_span = 0.7;        // share of a table's width a row rule spans
+    std::size_t row_figures = 2;   // cells of figures that make a line a row of its own
 
     // Charts.
     // Of the font size: a fill this tall and wide that no text covers is a chart's bar or wedge.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace tables::engine {
@@ -43,7 +44,7 @@ double Passes::character_width(const TextLine& line) const {
 }
 
 bool Passes::is_justified(const TextLine& line) const {
-    if (line.words.size() < 4)
+    if (line.words.size() < settings.justified_words)
         return false;
     double narrowest = unbounded, widest = 0;
     for (std::size_t i = 1; i < line.words.size(); ++i) {
@@ -55,17 +56,32 @@ bool Passes::is_justified(const TextLine& line) const {
            widest < settings.justified_spread * narrowest;
 }
 
+namespace {
+
+// The marks that lead list items, each with whether it is a printed bullet. The typed ones
+// ("-", "o") and ticks also fill a table's cells, standing for nothing or for yes.
+const std::map<std::string, bool>& list_marks() {
+    static const std::map<std::string, bool> marks{
+        {"•", true},  {"▪", true},  {"■", true},  {"◦", true},  {"●", true},
+        {"○", true},  {"►", true},  {"‣", true},  {"-", false}, {"–", false},
+        {"—", false}, {"*", false}, {"o", false}, {"✓", false}};
+    return marks;
+}
+
+} // namespace
+
 bool Passes::is_bullet_mark(const std::string& text) const {
-    static const std::set<std::string> marks{"•", "▪", "■", "◦", "●", "○", "►", "‣"};
-    return marks.count(text) > 0;
+    const auto mark = list_marks().find(text);
+    return mark != list_marks().end() && mark->second;
 }
 
 std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
-    const double limit = is_justified(line)
-                             ? unbounded
-                             : std::max(line.size * std::clamp(2.0 * space, settings.chunk_gap_min,
-                                                               settings.chunk_gap_max),
-                                        settings.monospaced_gap * character_width(line));
+    const double limit =
+        is_justified(line)
+            ? unbounded
+            : std::max(line.size * std::clamp(settings.chunk_gap_blanks * space,
+                                              settings.chunk_gap_min, settings.chunk_gap_max),
+                       settings.monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
     for (const Word& word : line.words) {
         const bool after_bullet = !chunks.empty() && chunks.back().words == 1 &&
@@ -97,7 +113,7 @@ double Passes::size_of(const Region& region) const {
     std::vector<double> sizes;
     for (const Line& line : region.lines)
         sizes.push_back(line.text->size);
-    return median(sizes, 10);
+    return median(sizes, settings.usual_size);
 }
 
 std::vector<double> Passes::column_separators(const Region& region) const {
@@ -160,7 +176,7 @@ std::vector<double> Passes::column_separators(const Region& region) const {
             separators.push_back(separator_in_gap(gap_start, edge.x, header));
         }
     }
-    return without_lone_headers(multi, std::move(separators));
+    return without_lone_headers(multi, headers, std::move(separators));
 }
 
 std::size_t Passes::header_lines(const std::vector<std::vector<Chunk>>& lines, double left) const {
@@ -186,19 +202,31 @@ double Passes::separator_in_gap(double from, double to, const HeaderInGap& heade
 }
 
 std::vector<double> Passes::without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
+                                                 std::size_t headers,
                                                  std::vector<double> separators) const {
+    const auto body =
+        lines.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(headers, 1));
     for (std::size_t c = 1; c + 1 <= separators.size(); ++c) {
         auto in_column = [&](std::size_t column, const Chunk& chunk) {
             return column_of(separators, chunk) == column;
         };
-        const auto header = std::find_if(lines.front().begin(), lines.front().end(),
-                                         [&](const Chunk& chunk) { return in_column(c, chunk); });
-        if (header == lines.front().end())
+        // The header line nearest the body with text in the column: a sub-header's, else the
+        // group head's above it.
+        const Chunk* header = nullptr;
+        for (auto line = body; line != lines.begin() && header == nullptr;) {
+            --line;
+            const auto found = std::find_if(line->begin(), line->end(), [&](const Chunk& chunk) {
+                return in_column(c, chunk);
+            });
+            if (found != line->end())
+                header = &*found;
+        }
+        if (header == nullptr)
             continue;
         double left_end = -unbounded, right_start = unbounded;
         bool alone = true;
-        for (std::size_t l = 1; l < lines.size(); ++l) {
-            for (const Chunk& chunk : lines[l]) {
+        for (auto line = body; line != lines.end(); ++line) {
+            for (const Chunk& chunk : *line) {
                 alone = alone && !in_column(c, chunk);
                 if (in_column(c - 1, chunk))
                     left_end = std::max(left_end, chunk.x1);
@@ -372,7 +400,8 @@ std::vector<double> Passes::row_rules(const Region& region, const std::vector<Ce
     }
     if (rules.size() < 2)
         return {};
-    // Several lines with a label and more between two rules are rows the rules leave out.
+    // Several lines with a label and more, or with figures of their own (a group's label on its
+    // first line only), between two rules are rows the rules leave out.
     std::vector<std::size_t> rows_between(rules.size() + 1, 0);
     for (const Cells& line : lines) {
         const auto band =
@@ -380,7 +409,11 @@ std::vector<double> Passes::row_rules(const Region& region, const std::vector<Ce
             rules.begin();
         const auto filled = std::count_if(line.texts.begin(), line.texts.end(),
                                           [](const std::string& text) { return !text.empty(); });
-        rows_between[static_cast<std::size_t>(band)] += line.filled(0) && filled >= 2;
+        const auto figures = std::count_if(line.texts.begin(), line.texts.end(),
+                                           [&](const std::string& text) { return figure(text); });
+        rows_between[static_cast<std::size_t>(band)] +=
+            (line.filled(0) && filled >= 2) ||
+            static_cast<std::size_t>(figures) >= settings.row_figures;
     }
     if (std::any_of(rows_between.begin(), rows_between.end(),
                     [&](std::size_t rows) { return rows >= settings.unruled_lines; }))
@@ -420,9 +453,7 @@ std::vector<Cells> Passes::rows_of(const Region& region, const Layout& layout,
 }
 
 bool Passes::is_bullet(const std::string& text) const {
-    static const std::set<std::string> bullets{"",  "•", "-", "–", "—", "*", "o",
-                                               "▪", "■", "◦", "●", "○", "►", "✓"};
-    return bullets.count(text) > 0;
+    return text.empty() || list_marks().count(text) > 0;
 }
 
 std::optional<FoundTable> Passes::region_table(const Region& region, const Layout& layout,
@@ -441,13 +472,18 @@ std::optional<FoundTable> Passes::region_table(const Region& region, const Layou
     }
     const auto used_columns = std::count(used.begin(), used.end(), true);
     // Two lines of two cells are more often a page header or a form than a table.
-    if (rows.size() < 2 || used_columns < 2 || (rows.size() == 2 && used_columns < 3))
+    if (rows.size() < 2 || used_columns < 2 || (rows.size() == 2 && used_columns < 3)) {
+        record_drop(trace, "region_table", where(region),
+                    "fewer than two rows of two columns, or two rows of two columns only");
         return std::nullopt;
+    }
     const auto first =
         static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
     if (std::all_of(rows.begin(), rows.end(),
-                    [&](const Cells& row) { return is_bullet(row.texts[first]); }))
+                    [&](const Cells& row) { return is_bullet(row.texts[first]); })) {
+        record_drop(trace, "region_table", where(region), "a list: its first column holds bullets");
         return std::nullopt;
+    }
     FoundTable found{{}, {unbounded, rows.front().top, -unbounded, rows.back().bottom}};
     for (const Cells& row : rows) {
         Row out;
@@ -465,6 +501,8 @@ std::optional<FoundTable> Passes::region_table(const Region& region, const Layou
             found.box.right = std::max(found.box.right, chunk.x1);
         }
     }
+    record_pass(trace, "region_table",
+                {{"rows", found.table.size()}, {"columns", found.table.front().size()}});
     return found;
 }
 
@@ -525,7 +563,8 @@ bool Passes::centred_on_table(const std::vector<Chunk>& chunks, const Region& re
     if (chunks.size() != 1)
         return false;
     const auto [left, right] = text_extent(region);
-    return std::abs(chunks.front().x0 + chunks.front().x1 - left - right) <= 2 * size;
+    return std::abs((chunks.front().x0 + chunks.front().x1) / 2 - (left + right) / 2) <=
+           settings.centred_slack * size;
 }
 
 void Passes::attach_heading(Region& region, const Layout& layout) const {
@@ -591,7 +630,8 @@ bool Passes::own_table(const Region& side, const Layout& layout) const {
     const auto multi = std::count_if(side.lines.begin(), side.lines.end(), [&](const Line& line) {
         return chunks_within(line, side).size() >= 2;
     });
-    return multi >= 2 && !layout.separators.empty() && label_share(side, layout, 0) > 0.5;
+    return static_cast<std::size_t>(multi) >= settings.own_table_lines &&
+           !layout.separators.empty() && label_share(side, layout, 0) > settings.label_column_share;
 }
 
 double Passes::gutter_width(const Region& region, double x) const {
@@ -625,7 +665,9 @@ bool Passes::rows_apart(const Region& left, const Region& right) const {
         left_only += on_left && !on_right;
         right_only += on_right && !on_left;
     }
-    return left_only > 0 && right_only > 0 && 4 * (left_only + right_only) >= lines;
+    return left_only > 0 && right_only > 0 &&
+           static_cast<double>(left_only + right_only) >=
+               settings.lines_on_one_side * static_cast<double>(lines);
 }
 
 bool Passes::parts_tables(const Region& region, double x, double width) const {
@@ -637,7 +679,7 @@ bool Passes::parts_tables(const Region& region, double x, double width) const {
     const double inner =
         std::max(widest_inner_gap(left, left_layout), widest_inner_gap(right, right_layout));
     const bool amounts_end_left =
-        label_share(left, left_layout, left_layout.separators.size()) < 0.5;
+        label_share(left, left_layout, left_layout.separators.size()) < settings.label_column_share;
     return rows_apart(left, right) || width >= settings.gutter_ratio * inner ||
            (amounts_end_left && width >= inner);
 }
@@ -676,7 +718,8 @@ std::optional<double> Passes::rule_gap(const Region& region, const Rulings& ruli
               [](const Rule& a, const Rule& b) { return a.from < b.from; });
     double reach = -unbounded;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (i >= 2 && rules.size() - i >= 2 && rules[i].from > reach)
+        if (i >= settings.side_rules && rules.size() - i >= settings.side_rules &&
+            rules[i].from > reach)
             return (reach + rules[i].from) / 2;
         reach = std::max(reach, rules[i].to);
     }
@@ -789,23 +832,53 @@ void Passes::find_in_region(Region region, const Rulings& rulings,
     split_at_close_columns(region);
     for (int narrowing = 0; narrowing < 4; ++narrowing) {
         trim_start(region);
-        if (region.lines.size() < 2)
+        if (region.lines.size() < 2) {
+            record_drop(trace, "trim_start", where(region), "fewer than two lines of two cells");
             return;
+        }
         const Layout layout = layout_of(region);
-        if (layout.separators.empty())
+        record_pass(trace, "layout_of", {{"columns", layout.separators.size() + 1}});
+        if (layout.separators.empty()) {
+            record_drop(trace, "layout_of", where(region), "no white gap its rows share");
             return;
-        if (trim_prose(region, layout) || drop_title(region, layout))
+        }
+        if (trim_prose(region, layout)) {
+            record_drop(trace, "trim_prose", "a column", "running text beside the table");
             continue;
-        if (split_at_rule_gap(region, rulings, out) ||
-            split_side_by_side(region, layout, rulings, out))
+        }
+        if (drop_title(region, layout)) {
+            record_drop(trace, "drop_title", "its first line", "the table's title");
+            continue;
+        }
+        if (split_at_rule_gap(region, rulings, out)) {
+            record_pass(trace, "split_at_rule_gap");
             return;
-        if (is_prose(layout) || split_at_running_text(region, layout, rulings, out))
+        }
+        if (split_side_by_side(region, layout, rulings, out)) {
+            record_pass(trace, "split_side_by_side");
             return;
+        }
+        if (is_prose(layout)) {
+            record_drop(trace, "is_prose", where(region), "two columns of running text");
+            return;
+        }
+        if (split_at_running_text(region, layout, rulings, out)) {
+            record_pass(trace, "split_at_running_text");
+            return;
+        }
         attach_heading(region, layout);
+        record_pass(trace, "attach_heading", {{"lines", region.lines.size()}});
         if (auto found = region_table(region, layout, rulings))
             out.push_back(std::move(*found));
         return;
     }
+}
+
+std::string Passes::where(const Region& region) const {
+    const TextLine& first = *region.lines.front().text;
+    return "the " + std::to_string(region.lines.size()) + " lines from (" +
+           std::to_string(static_cast<int>(std::max(first.x0, region.left))) + ", " +
+           std::to_string(static_cast<int>(first.top)) + ")";
 }
 
 bool Passes::rule_between(const TextLine& above, const TextLine& below,
@@ -860,7 +933,7 @@ bool Passes::wraps_on(const Region& region, const Line& line) const {
         return false;
     const TextLine& previous = *region.lines.back().text;
     return line.text->top - previous.bottom <= settings.continuation_gap * line.text->size &&
-           line.chunks.front().x0 > region.first_column + line.text->size;
+           line.chunks.front().x0 > region.first_column + settings.wrap_indent * line.text->size;
 }
 
 std::vector<Region> Passes::candidate_regions(const std::vector<Line>& lines,
@@ -936,12 +1009,18 @@ std::vector<Region> Passes::joined_sections(std::vector<Region> regions) const {
 std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
                                        const Rulings& rulings) const {
     const double space = usual_space(text);
+    const std::vector<std::vector<TextLine>> columns = page_columns(text, settings);
+    record_pass(trace, "page_columns", {{"columns", columns.size()}});
     std::vector<FoundTable> tables;
-    for (const std::vector<TextLine>& column : page_columns(text, settings)) {
+    for (const std::vector<TextLine>& column : columns) {
         std::vector<Line> lines;
         for (const TextLine& line : column)
             lines.push_back({&line, chunks_of(line, space)});
-        for (Region& region : joined_sections(candidate_regions(lines, rulings)))
+        const std::vector<Region> candidates = candidate_regions(lines, rulings);
+        record_pass(trace, "candidate_regions", {{"regions", candidates.size()}});
+        std::vector<Region> regions = joined_sections(candidates);
+        record_pass(trace, "joined_sections", {{"regions", regions.size()}});
+        for (Region& region : regions)
             find_in_region(std::move(region), rulings, tables);
     }
     return tables;
@@ -950,8 +1029,8 @@ std::vector<FoundTable> Passes::tables(const std::vector<TextLine>& text,
 } // namespace stream
 
 std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings,
-                                      const Settings& settings) {
-    return stream::Passes{settings}.tables(lines, rulings);
+                                      const Settings& settings, Trace* trace) {
+    return stream::Passes{settings, trace}.tables(lines, rulings);
 }
 
 } // namespace tables::engine

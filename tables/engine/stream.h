@@ -4,6 +4,7 @@
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 #include "tables/engine/text_lines.h"
+#include "tables/engine/trace.h"
 
 #include <vector>
 
@@ -16,6 +17,6 @@ namespace tables::engine {
 // out. A wide white gutter between two tables of their own parts them.
 // Horizontal rules that separate most rows of a region decide its rows.
 std::vector<FoundTable> stream_tables(const std::vector<TextLine>& lines, const Rulings& rulings,
-                                      const Settings& settings);
+                                      const Settings& settings, Trace* trace = nullptr);
 
 } // namespace tables::engine

@@ -4,6 +4,7 @@
 #include "tables/engine/settings.h"
 #include "tables/engine/table.h"
 #include "tables/engine/text_lines.h"
+#include "tables/engine/trace.h"
 
 #include <limits>
 #include <optional>
@@ -67,6 +68,7 @@ struct Cells {
 // side-by-side tables and rows.
 struct Passes {
     const Settings& settings;
+    Trace* trace = nullptr;
 
     // The whole finder: the unruled tables among `lines`.
     std::vector<FoundTable> tables(const std::vector<TextLine>& lines,
@@ -87,9 +89,11 @@ struct Passes {
     // Column boundaries: the centres of the white gaps that (nearly) every row of several cells
     // leaves open. A header spanning two columns is allowed to cross a gap.
     std::vector<double> column_separators(const Region& region) const;
-    // A column with text in the header line only, between two others (a header centred over
-    // a column of short labels, clear of them): the header belongs to the column nearer to it.
+    // A column with text in the `headers` lines only, between two others (a header centred over
+    // a column of short labels, clear of them; a sub-header under a group head): the header
+    // belongs to the column nearer to it.
     std::vector<double> without_lone_headers(const std::vector<std::vector<Chunk>>& lines,
+                                             std::size_t headers,
                                              std::vector<double> separators) const;
     // How many of the region's first lines of several cells are headers: those above the first
     // line that starts in the first column and holds a figure after it (without one, the first).
@@ -134,6 +138,8 @@ struct Passes {
                                const Rulings& rulings) const;
     // A list's bullet (or nothing), not a table's first column.
     bool is_bullet(const std::string& text) const;
+    // Where a region lies, for the trace.
+    std::string where(const Region& region) const;
     std::optional<FoundTable> region_table(const Region& region, const Layout& layout,
                                            const Rulings& rulings) const;
     // Running text in the first or last column is a paragraph beside the table: narrow the
@@ -168,7 +174,7 @@ struct Passes {
     // The share of the cells of one column that are labels rather than amounts.
     double label_share(const Region& region, const Layout& layout, std::size_t column) const;
     // A side of a gutter that is a table of its own: a column of labels first, then another
-    // column, over several rows.
+    // column, over several rows (a header and one row are a table's last piece on its page).
     bool own_table(const Region& side, const Layout& layout) const;
     // The white between the text left and right of `x`; none when some text crosses it.
     double gutter_width(const Region& region, double x) const;

@@ -21,6 +21,7 @@ struct Box {
 struct FoundTable {
     Table table;
     Box box;
+    bool ruled = false; // its cells parted by rules
 };
 
 } // namespace tables::engine

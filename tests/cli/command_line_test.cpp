@@ -290,6 +290,20 @@ TEST_F(CommandLineFiles, TablesWithoutAnyTableFailsAsTablesCsvDoes) {
     EXPECT_FALSE(QFile::exists(path("out.csv")));
 }
 
+// Each page's trace is one JSON object on a line of its own, a page without tables no failure.
+TEST_F(CommandLineFiles, TablesTracePrintsOneObjectPerPage) {
+    const Outcome traced = run({"tables", pdf("plain.pdf", 2), "1-2", "--trace"});
+    EXPECT_EQ(traced.status, 0) << traced.err.toStdString();
+    const QStringList lines = traced.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    for (int page = 1; page <= 2; ++page) {
+        EXPECT_TRUE(lines[page - 1].startsWith(
+            QString("{\"page\": %1, \"passes\": [{\"name\": \"merge_rulings\"").arg(page)))
+            << lines[page - 1].toStdString();
+        EXPECT_TRUE(lines[page - 1].endsWith("\"tables\": []}")) << lines[page - 1].toStdString();
+    }
+}
+
 // The summary stays as the tab shows it; the status tells a script whether every row was done.
 TEST_F(CommandLineFiles, BatchFailsWhenAnyListedFileWasNotEncrypted) {
     pdf("a.pdf", 1);

@@ -7,6 +7,7 @@
 #include "tests/support/table_fixtures.h"
 #include "tests/tables/workbook_sheets.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -256,6 +257,20 @@ TEST_F(ExtractTablesTab, Method3_NothingToDo_ShowsNothing) {
     tab::expgno->setText("1");
     EXPECT_EQ(run(tab::extract_tables_from_pdf), Shown{});
     EXPECT_EQ(files(), QStringList{"report.pdf"});
+}
+
+// Off at start, so that each table found on a page gets its sheet; checked, the table of page
+// 1 going on over page 2 (as many columns) becomes one.
+TEST_F(ExtractTablesTab, JoinPagesCheckBox_JoinsATableContinuedOverPages) {
+    EXPECT_FALSE(tab::join_pages->isChecked());
+    EXPECT_EQ(tab::join_pages->text(), "Join tables continued over pages");
+    tab::expgno->setText("1,2");
+    tab::join_pages->setChecked(true);
+    EXPECT_EQ(run(tab::extractMTable),
+              Shown{success("Extract Multiple Tables", output("report1,2_tables.xlsx"))});
+    Texts joined = page1;
+    joined.insert(joined.end(), page2.begin() + 1, page2.end());
+    EXPECT_EQ(workbook("report1,2_tables.xlsx"), std::vector<Texts>{joined});
 }
 
 TEST_F(ExtractTablesTab, Opener_ShowsThePageCount) {

@@ -80,6 +80,23 @@ TEST_F(WorkbookLayout, StoresAmountsAsNumbersShownAsWritten) {
     EXPECT_FALSE(sheet.right_to_left);
 }
 
+// Null cells are covered by a cell spanning them: across (a group head over two columns) or down
+// (a label over two header rows); the spanning text shows across the merged cells. A null with a
+// cell of its own both left of it and above it could be covered by either ("no data" here): it
+// stays unmerged rather than merged wrongly.
+TEST_F(WorkbookLayout, MergesASpanningCellWithTheCellsItCovers) {
+    const auto sheet = written({
+        {"Country", "Population", std::nullopt, "Block", std::nullopt},
+        {std::nullopt, "2020", "2021", std::nullopt, std::nullopt},
+        {"Alpha", "10.1", "10.3", "4", "5"},
+        {"Delta", "no data for either year", std::nullopt, "6", std::nullopt},
+    });
+    EXPECT_EQ(sheet.merged, (std::vector<std::string>{"A2:A3", "B2:C2", "D2:E2"}));
+    EXPECT_EQ(sheet.rows.at(1).at(1), (SheetCell{"Population", false}));
+    EXPECT_EQ(sheet.rows.at(4).at(1), (SheetCell{"no data for either year", false}));
+    EXPECT_EQ(sheet.rows.at(3).at(1), (SheetCell{"10.1", true}));
+}
+
 TEST_F(WorkbookLayout, TableInARightToLeftScriptGetsARightToLeftSheet) {
     EXPECT_TRUE(written({{"المنطقة", "عدد"}, {"الشمال", "12"}}).right_to_left);
     EXPECT_FALSE(written({{"Region", "المنطقة"}, {"North", "12"}}).right_to_left);

@@ -93,6 +93,8 @@ std::vector<Sheet> read_sheets(const QString& path) {
                                   .child("sheetView")
                                   .attribute("rightToLeft")
                                   .as_bool();
+        for (auto merge : part.child("worksheet").child("mergeCells").children("mergeCell"))
+            sheet.merged.push_back(merge.attribute("ref").value());
         for (auto row : part.child("worksheet").child("sheetData").children("row")) {
             for (auto cell : row.children("c")) {
                 const auto [r, c] = position(cell.attribute("r").value());

@@ -27,6 +27,7 @@ struct Sheet {
     std::vector<std::vector<CellLook>> looks; // alongside rows
     std::vector<double> widths; // per column from A, as the file stores them; 0 when not set
     bool right_to_left = false;
+    std::vector<std::string> merged = {}; // ranges of merged cells, as "B2:C2"
 };
 
 std::vector<Sheet> read_sheets(const QString& path);
