@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reduce's picture presets against Ghostscript (pdfwrite, /ebook and /printer) on scans and a
 # photo report: bytes written, the look of the pages (SSIM of each page rendered at 150 dpi
-# against the source's, mean over pages; ImageMagick's compare) and the median wall time of
+# against the source's, mean over pages; bench/ssim.cpp, built as `ssim`) and the median wall time of
 # RUNS alternating runs. Inputs from reduce_images_inputs.sh (made when missing).
 # Prints a markdown table and the goals missed; exits 1 when one is missed:
 #   email: bytes <= gs /ebook's, SSIM >= theirs - 0.01, time <= theirs;
@@ -28,8 +28,7 @@ ssim() {
     pdftoppm -r 150 "$1" "$pages/a"
     pdftoppm -r 150 "$2" "$pages/b"
     for a in "$pages"/a-*.ppm; do
-        compare -metric SSIM "$a" "$pages/b-${a##*/a-}" null: 2>&1 || true
-        echo
+        "$build/bench/ssim" "$a" "$pages/b-${a##*/a-}"
     done | awk 'NF { sum += $1; n++ } END { printf "%.3f", sum / n }'
 }
 

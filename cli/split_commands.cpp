@@ -50,8 +50,8 @@ void reduce(const Invocation& call) {
     split::ImagePreset images = split::ImagePreset::lossless;
     const auto option = std::find(paths.begin(), paths.end(), "--images");
     if (option != paths.end()) {
-        const auto preset = option + 1 == paths.end() ? std::nullopt
-                                                      : split::image_preset_named(*(option + 1));
+        const auto preset =
+            option + 1 == paths.end() ? std::nullopt : split::image_preset_named(*(option + 1));
         if (!preset)
             throw UsageError("--images takes lossless, print or email");
         images = *preset;

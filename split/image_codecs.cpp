@@ -24,7 +24,8 @@ struct MemoryFile {
 
 tmsize_t memory_read(thandle_t handle, void* data, tmsize_t size) {
     auto* file = static_cast<MemoryFile*>(handle);
-    const auto available = file->bytes.size() - std::min<std::size_t>(file->position, file->bytes.size());
+    const auto available =
+        file->bytes.size() - std::min<std::size_t>(file->position, file->bytes.size());
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(size), available);
     std::memcpy(data, file->bytes.data() + file->position, count);
     file->position += count;

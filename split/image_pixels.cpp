@@ -64,8 +64,9 @@ Pixels resampled(const Pixels& from, int width, int height) {
             for (std::size_t c = 0; c < channels; ++c) {
                 float sum = 0;
                 for (std::size_t k = 0; k < columns.shares.size(); ++k)
-                    sum += columns.shares[k] *
-                           column_sums[(static_cast<std::size_t>(columns.first) + k) * channels + c];
+                    sum +=
+                        columns.shares[k] *
+                        column_sums[(static_cast<std::size_t>(columns.first) + k) * channels + c];
                 *out++ = sample_byte(sum);
             }
         }
@@ -86,12 +87,13 @@ bool looks_grey(const Pixels& colour) {
     std::uint64_t spread_sum = 0;
     std::size_t strong = 0;
     for (std::size_t i = 0; i < count; ++i, pixel += 3) {
-        const int spread = std::max({pixel[0], pixel[1], pixel[2]}) -
-                           std::min({pixel[0], pixel[1], pixel[2]});
+        const int spread =
+            std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]});
         spread_sum += static_cast<std::uint64_t>(spread);
         strong += spread > strong_colour ? 1 : 0;
     }
-    return count > 0 && static_cast<double>(strong) <= most_strong_share * static_cast<double>(count) &&
+    return count > 0 &&
+           static_cast<double>(strong) <= most_strong_share * static_cast<double>(count) &&
            static_cast<double>(spread_sum) <= most_mean_spread * static_cast<double>(count);
 }
 

@@ -24,8 +24,10 @@ ImageTargets image_targets(ImagePreset preset) {
                 .subsampled_colour = false,
                 .recode_unresampled = false};
     case ImagePreset::email:
+        // A scan somewhat above 150 ppi (200 dpi) keeps its pixels: averaging its scanner
+        // noise away costs more of its look than the bytes it saves.
         return {.ppi = 150,
-                .resample_factor = 1.1,
+                .resample_factor = 1.5,
                 .jpeg_quality = 60,
                 .subsampled_colour = true,
                 .recode_unresampled = true};

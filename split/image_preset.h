@@ -17,11 +17,11 @@ std::optional<ImagePreset> image_preset_named(std::string_view name);
 
 // What a lossy preset aims at.
 struct ImageTargets {
-    double ppi;                  // pixels per inch kept at the largest size a page draws a picture
-    double resample_factor;      // pictures are resampled only above ppi times this
-    int jpeg_quality;            // 1 to 100
-    bool subsampled_colour;      // JPEG colour at half resolution (4:2:0)
-    bool recode_unresampled;     // losslessly coded pictures kept at their size become JPEG too
+    double ppi;              // pixels per inch kept at the largest size a page draws a picture
+    double resample_factor;  // pictures are resampled only above ppi times this
+    int jpeg_quality;        // 1 to 100
+    bool subsampled_colour;  // JPEG colour at half resolution (4:2:0)
+    bool recode_unresampled; // losslessly coded pictures kept at their size become JPEG too
 };
 
 // The targets of `print` and `email`; `lossless` has none.

@@ -24,7 +24,7 @@ struct ImageJob {
     int components = 1;
     int kept_width = 0; // what its largest drawing needs; its own size when it needs it all
     int kept_height = 0;
-    bool may_turn_grey = false;     // DeviceRGB where another colour space is allowed
+    bool may_turn_grey = false;   // DeviceRGB where another colour space is allowed
     std::size_t coded_length = 0; // the bytes the picture takes now
 };
 

@@ -80,7 +80,7 @@ int whole(QPDFObjectHandle number) {
 }
 
 std::optional<ImageJob> read_job(Candidate candidate, const ImageTargets& targets,
-                                bool colour_spaces_kept) {
+                                 bool colour_spaces_kept) {
     auto dictionary = candidate.image.getDict();
     if (dictionary.hasKey("/SMask") || dictionary.hasKey("/Mask") ||
         dictionary.hasKey("/SMaskInData"))
@@ -91,25 +91,28 @@ std::optional<ImageJob> read_job(Candidate candidate, const ImageTargets& target
     const int bits = whole(dictionary.getKey("/BitsPerComponent"));
     if (job.width <= 0 || job.height <= 0)
         return std::nullopt;
-    const bool stencil = dictionary.getKey("/ImageMask").isBool() &&
-                         dictionary.getKey("/ImageMask").getBoolValue();
-    const Colour colour = stencil ? Colour{1, false, false} : colour_of(dictionary.getKey("/ColorSpace"));
+    const bool stencil =
+        dictionary.getKey("/ImageMask").isBool() && dictionary.getKey("/ImageMask").getBoolValue();
+    const Colour colour =
+        stencil ? Colour{1, false, false} : colour_of(dictionary.getKey("/ColorSpace"));
     const auto filters = filters_of(dictionary);
     for (const auto& filter : filters)
         if (filter != "/FlateDecode" && filter != "/LZWDecode" && filter != "/ASCII85Decode" &&
             filter != "/ASCIIHexDecode" && filter != "/RunLengthDecode" && filter != "/DCTDecode")
             return std::nullopt;
     const bool jpeg = std::find(filters.begin(), filters.end(), "/DCTDecode") != filters.end();
-    const std::size_t pixels = static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height);
+    const std::size_t pixels =
+        static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height);
     if ((stencil || bits == 1) && colour.components == 1 && !jpeg) {
         job.kind = ImageJob::Data::bits;
         job.data = text_of(candidate.image.getStreamData(qpdf_dl_specialized));
-        if (job.data.size() < (static_cast<std::size_t>(job.width) + 7) / 8 * static_cast<std::size_t>(job.height))
+        if (job.data.size() <
+            (static_cast<std::size_t>(job.width) + 7) / 8 * static_cast<std::size_t>(job.height))
             return std::nullopt;
     } else if (bits == 8 && colour.continuous) {
         job.components = colour.components;
-        job.may_turn_grey = colour.device_rgb && !colour_spaces_kept &&
-                            !dictionary.hasKey("/Decode");
+        job.may_turn_grey =
+            colour.device_rgb && !colour_spaces_kept && !dictionary.hasKey("/Decode");
         job.kept_width = kept_pixels(job.width, candidate.drawn.width, targets);
         job.kept_height = kept_pixels(job.height, candidate.drawn.height, targets);
         if (jpeg) {
@@ -146,10 +149,10 @@ std::optional<ImageJob> job_for(const Candidate& candidate, const ImageTargets& 
 void apply(QPDFObjectHandle image, const RecodedImage& recoded) {
     auto dictionary = image.getDict();
     if (recoded.coding == RecodedImage::Coding::g4) {
-        image.replaceStreamData(
-            recoded.data, QPDFObjectHandle::newName("/CCITTFaxDecode"),
-            QPDFObjectHandle::parse("<< /K -1 /Columns " + std::to_string(recoded.width) +
-                                    " /Rows " + std::to_string(recoded.height) + " >>"));
+        image.replaceStreamData(recoded.data, QPDFObjectHandle::newName("/CCITTFaxDecode"),
+                                QPDFObjectHandle::parse("<< /K -1 /Columns " +
+                                                        std::to_string(recoded.width) + " /Rows " +
+                                                        std::to_string(recoded.height) + " >>"));
         return;
     }
     image.replaceStreamData(recoded.data, QPDFObjectHandle::newName("/DCTDecode"),
@@ -191,10 +194,10 @@ void reduce_images(platform::pdf::Document& document, ImagePreset preset,
         for (std::size_t i = first; i < end; ++i) {
             auto job = job_for(pictures[i], targets, colour_spaces_kept);
             if (job)
-                batch.emplace_back(pictures[i].image,
-                                   std::async(std::launch::async, [job = std::move(*job), &targets] {
-                                       return recode(job, targets);
-                                   }));
+                batch.emplace_back(pictures[i].image, std::async(std::launch::async,
+                                                                 [job = std::move(*job), &targets] {
+                                                                     return recode(job, targets);
+                                                                 }));
         }
         for (auto& [image, result] : batch)
             if (auto recoded = result.get())

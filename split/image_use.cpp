@@ -45,8 +45,8 @@ class UseFinder {
   public:
     explicit UseFinder(ImageUses& uses) : uses_(uses) {}
 
-    void walk_content(QPDFObjectHandle content, QPDFObjectHandle resources,
-                      const QPDFMatrix& start, int depth);
+    void walk_content(QPDFObjectHandle content, QPDFObjectHandle resources, const QPDFMatrix& start,
+                      int depth);
     void walk_annotations(QPDFPageObjectHelper& page, const QPDFMatrix& page_space);
 
     // Every image `resources` can reach: it stays as it is.
@@ -65,7 +65,8 @@ class UseFinder {
 // Follows one content stream's graphics state far enough to know the matrix at each Do.
 class ContentWalk : public QPDFObjectHandle::ParserCallbacks {
   public:
-    ContentWalk(const QPDFMatrix& start, std::function<void(const std::string&, const QPDFMatrix&)> on_do)
+    ContentWalk(const QPDFMatrix& start,
+                std::function<void(const std::string&, const QPDFMatrix&)> on_do)
         : states_{start}, on_do_(std::move(on_do)) {}
 
     void handleObject(QPDFObjectHandle object) override {
@@ -132,8 +133,8 @@ void UseFinder::draw(QPDFObjectHandle xobject, QPDFObjectHandle resources, const
 void UseFinder::walk_content(QPDFObjectHandle content, QPDFObjectHandle resources,
                              const QPDFMatrix& start, int depth) {
     keep_unmeasured_users(resources, depth);
-    auto xobjects = resources.isDictionary() ? resources.getKey("/XObject")
-                                             : QPDFObjectHandle::newNull();
+    auto xobjects =
+        resources.isDictionary() ? resources.getKey("/XObject") : QPDFObjectHandle::newNull();
     ContentWalk walk(start, [&](const std::string& name, const QPDFMatrix& ctm) {
         if (xobjects.isDictionary())
             draw(xobjects.getKey(name), resources, ctm, depth);

@@ -76,8 +76,8 @@ void openfiler() {
 }
 
 void reducePDF() {
-    const ReduceInputs inputs{rfilename->text(), {},
-                              image_choices[std::max(0, rimages->currentIndex())].preset};
+    const ReduceInputs inputs{
+        rfilename->text(), {}, image_choices[std::max(0, rimages->currentIndex())].preset};
     app::run_job(
         "Reduce Size",
         [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },

@@ -185,7 +185,8 @@ TEST_F(CommandLineFiles, ReduceShrinksPicturesOnlyWhenAskedTo) {
     fixtures::write_file(path("scan.pdf"), fixtures::scanned_pdf(scan));
     const auto size = [&](const QString& name) { return QFileInfo(path(name)).size(); };
     EXPECT_EQ(run({"reduce", path("scan.pdf"), path("kept.pdf")}).status, 0);
-    EXPECT_EQ(run({"reduce", path("scan.pdf"), path("same.pdf"), "--images", "lossless"}).status, 0);
+    EXPECT_EQ(run({"reduce", path("scan.pdf"), path("same.pdf"), "--images", "lossless"}).status,
+              0);
     EXPECT_EQ(run({"reduce", "--images", "email", path("scan.pdf"), path("email.pdf")}).status, 0);
     EXPECT_EQ(size("same.pdf"), size("kept.pdf"));
     EXPECT_LT(size("email.pdf"), size("kept.pdf") / 2);

@@ -49,15 +49,17 @@ TEST_P(Resampled, AveragesTheAreaEachNewPixelCovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resampled,
-    testing::Values(ResampleCase{"HalfAcross", pixels(4, 1, 1, {0, 100, 200, 255}), 2, 1, {50, 228}},
-                    ResampleCase{"ThirdsAcross", pixels(3, 1, 1, {0, 90, 180}), 2, 1, {30, 150}},
-                    ResampleCase{"ThirdsDown", pixels(1, 3, 1, {0, 90, 180}), 1, 2, {30, 150}},
-                    ResampleCase{"ColoursStayApart",
-                                 pixels(2, 2, 3, {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255}), 1,
-                                 1, {128, 0, 128}},
-                    ResampleCase{"ThinLineKeptAsGrey", pixels(4, 1, 1, {255, 0, 255, 255}), 2, 1,
-                                 {128, 255}},
-                    ResampleCase{"SameSize", pixels(2, 1, 1, {7, 9}), 2, 1, {7, 9}}),
+    testing::Values(
+        ResampleCase{"HalfAcross", pixels(4, 1, 1, {0, 100, 200, 255}), 2, 1, {50, 228}},
+        ResampleCase{"ThirdsAcross", pixels(3, 1, 1, {0, 90, 180}), 2, 1, {30, 150}},
+        ResampleCase{"ThirdsDown", pixels(1, 3, 1, {0, 90, 180}), 1, 2, {30, 150}},
+        ResampleCase{"ColoursStayApart",
+                     pixels(2, 2, 3, {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255}),
+                     1,
+                     1,
+                     {128, 0, 128}},
+        ResampleCase{"ThinLineKeptAsGrey", pixels(4, 1, 1, {255, 0, 255, 255}), 2, 1, {128, 255}},
+        ResampleCase{"SameSize", pixels(2, 1, 1, {7, 9}), 2, 1, {7, 9}}),
     tests::PrintedCaseName{});
 
 Pixels grey_with(int red_pixels, int tint) {
@@ -103,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeptPixels,
     testing::Values(KeptCase{"PrintAt600Ppi", split::ImagePreset::print, 1200, 144, 600},
                     KeptCase{"PrintAt300Ppi", split::ImagePreset::print, 1200, 288, 1200},
-                    KeptCase{"EmailJustWithinTheMargin", split::ImagePreset::email, 660, 288, 660},
-                    KeptCase{"EmailJustBeyondIt", split::ImagePreset::email, 661, 288, 600},
+                    KeptCase{"EmailJustWithinTheMargin", split::ImagePreset::email, 900, 288, 900},
+                    KeptCase{"EmailJustBeyondIt", split::ImagePreset::email, 901, 288, 600},
+                    KeptCase{"PrintJustBeyondIt", split::ImagePreset::print, 1321, 288, 1200},
                     KeptCase{"NeverBelowOnePixel", split::ImagePreset::email, 500, 0.01, 1}),
     tests::PrintedCaseName{});
 

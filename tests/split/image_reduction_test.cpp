@@ -89,22 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnCase{"TwiceKeepsTheLarger", ImagePreset::email,
                   [](PictureDocument& d, QPDFObjectHandle image) {
                       d.page(drawn_across(144), split_test::drawing(image));
-                      d.page(drawn_across(432), split_test::drawing(image));
+                      d.page(drawn_across(288), split_test::drawing(image));
                   },
-                  0, 900},
+                  0, 600},
         DrawnCase{"LargerInsideAScaledForm", ImagePreset::email,
                   [](PictureDocument& d, QPDFObjectHandle image) {
                       d.page(drawn_across(144), split_test::drawing(image));
-                      auto form = d.form(drawn_across(144), split_test::drawing(image), "3 0 0 3 0 0");
+                      auto form =
+                          d.form(drawn_across(144), split_test::drawing(image), "2 0 0 2 0 0");
                       d.page("q 1 0 0 1 0 0 cm /Fm1 Do Q", split_test::drawing(form));
                   },
-                  0, 900},
+                  0, 600},
         DrawnCase{"TurnedAndScaledByCm", ImagePreset::email,
                   [](PictureDocument& d, QPDFObjectHandle image) {
-                      d.page("q 0 1 -1 0 500 0 cm 2 0 0 2 0 0 cm " + drawn_across(216) + " Q",
+                      d.page("q 0 1 -1 0 500 0 cm 2 0 0 2 0 0 cm " + drawn_across(144) + " Q",
                              split_test::drawing(image));
                   },
-                  0, 900},
+                  0, 600},
         DrawnCase{"StateRestoredAfterQ", ImagePreset::email,
                   [](PictureDocument& d, QPDFObjectHandle image) {
                       d.page("q 4 0 0 4 0 0 cm Q " + drawn_across(144), split_test::drawing(image));
@@ -116,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                       auto look = d.form(drawn_across(100), split_test::drawing(image));
                       look.getDict().replaceKey("/BBox", QPDFObjectHandle::parse("[0 0 100 100]"));
                       auto annotation = QPDFObjectHandle::parse(
-                          "<< /Type /Annot /Subtype /Stamp /Rect [0 0 432 432] >>");
+                          "<< /Type /Annot /Subtype /Stamp /Rect [0 0 288 288] >>");
                       annotation.replaceKey("/AP", QPDFObjectHandle::parse("<< >>"));
                       annotation.getKey("/AP").replaceKey("/N", look);
                       page.replaceKey("/Annots", QPDFObjectHandle::newArray());
                       page.getKey("/Annots").appendItem(d.pdf().makeIndirectObject(annotation));
                   },
-                  0, 900},
+                  0, 600},
         DrawnCase{"ProperlyDrawnNeedsAllItsPixels", ImagePreset::print,
                   [](PictureDocument& d, QPDFObjectHandle image) {
                       d.page(drawn_across(288), split_test::drawing(image));
@@ -186,10 +187,15 @@ Picture sixteen_bits() {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, KeptAsItIs,
     testing::Values(
-        KeptCase{"Indexed", with(photo_samples(600, 600, 1), "[/Indexed /DeviceRGB 255 <" + std::string(1536, 'a') + ">]"), drawn_small},
-        KeptCase{"Cmyk", with(photo_samples(300, 600, 4 ), "/DeviceCMYK", {}, 4), drawn_small},
+        KeptCase{"Indexed",
+                 with(photo_samples(600, 600, 1),
+                      "[/Indexed /DeviceRGB 255 <" + std::string(1536, 'a') + ">]"),
+                 drawn_small},
+        KeptCase{"Cmyk", with(photo_samples(300, 600, 4), "/DeviceCMYK", {}, 4), drawn_small},
         KeptCase{"SixteenBits", sixteen_bits(), drawn_small},
-        KeptCase{"ColourKeyMasked", with(photo_samples(600, 600, 3), "/DeviceRGB", "/Mask [0 10 0 10 0 10]"), drawn_small},
+        KeptCase{"ColourKeyMasked",
+                 with(photo_samples(600, 600, 3), "/DeviceRGB", "/Mask [0 10 0 10 0 10]"),
+                 drawn_small},
         KeptCase{"InsideAPattern", photo_samples(600, 600, 3),
                  [](PictureDocument& d, QPDFObjectHandle image) {
                      auto pattern = d.form(drawn_across(144), split_test::drawing(image));
@@ -204,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                      resources.replaceKey("/Pattern", QPDFObjectHandle::parse("<< >>"));
                      resources.getKey("/Pattern").replaceKey("/P1", pattern);
                      // Drawn small by the page too: the pattern's tiles are of unknown size.
-                     d.page("/Pattern cs /P1 scn 0 0 612 792 re f " + drawn_across(144),
-                            resources);
+                     d.page("/Pattern cs /P1 scn 0 0 612 792 re f " + drawn_across(144), resources);
                  }},
         KeptCase{"NotSmallerWhenRecoded", with(split_test::photo(8, 8, 3, false), "/DeviceRGB"),
                  [](PictureDocument& d, QPDFObjectHandle image) {
@@ -215,8 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageReduction, AColourScanOfGreyPaperBecomesGreyAndAColourPhotoStaysColour) {
     PictureDocument document;
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::grey_in_colour(600, 600))));
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::photo(600, 600))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::grey_in_colour(600, 600))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::photo(600, 600))));
     reduce(document.bytes(), ImagePreset::email);
     auto grey = split_test::picture_on(out_, 1).getDict();
     auto colour = split_test::picture_on(out_, 2).getDict();
@@ -244,7 +251,8 @@ class OneBit : public ImageReduction, public testing::WithParamInterface<ImagePr
 // Text scans keep every pixel: fax coding, never JPEG, never fewer pixels.
 TEST_P(OneBit, ScansAreCodedLosslesslyInGroupFour) {
     PictureDocument document;
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::text_scan(1700, 2200))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::text_scan(1700, 2200))));
     auto mask = split_test::text_scan(400, 300);
     mask.colour_space = "";
     mask.entries = "/ImageMask true /Decode [1 0]";
@@ -284,12 +292,16 @@ class PdfA : public ImageReduction, public testing::WithParamInterface<ImagePres
 // A PDF/A-1b document as archiving programs write it: version 1.4, its claim in the metadata.
 std::string pdfa1_document() {
     PictureDocument document;
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::grey_in_colour(900, 900))));
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::photo(900, 900))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::grey_in_colour(900, 900))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::photo(900, 900))));
     const std::string xmp =
-        "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+        "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta "
+        "xmlns:x=\"adobe:ns:meta/\">"
         "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
-        "rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"><pdfaid:part>1</pdfaid:part>"
+        "rdf:about=\"\" "
+        "xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"><pdfaid:part>1</pdfaid:part>"
         "<pdfaid:conformance>B</pdfaid:conformance></rdf:Description></rdf:RDF></x:xmpmeta>"
         "<?xpacket end=\"w\"?>";
     auto metadata = QPDFObjectHandle::newStream(&document.pdf(), xmp);
@@ -333,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, PdfA,
 // Reduce touches pictures only: structure, layers, attachments, bookmarks, links, fields,
 // labels and metadata come through as they were.
 TEST_F(ImageReduction, EverythingButThePicturesStays) {
-    for (const std::string& bytes : {fixtures::kept_parts_pdf(), fixtures::uncompressed_rich_pdf(3)}) {
+    for (const std::string& bytes :
+         {fixtures::kept_parts_pdf(), fixtures::uncompressed_rich_pdf(3)}) {
         fixtures::write_file(source(), bytes);
         ASSERT_TRUE(split::reduce_size::reduce_size({source(), output(), ImagePreset::email}, {})
                         .completed);
@@ -342,14 +355,24 @@ TEST_F(ImageReduction, EverythingButThePicturesStays) {
         EXPECT_EQ(parts.layers, fixtures::kept_parts(source()).layers);
         EXPECT_EQ(parts.attachments, fixtures::kept_parts(source()).attachments);
         EXPECT_TRUE(parts.faults.empty());
-        fixtures::expect_survey(fixtures::survey(output()), fixtures::survey(source()));
-        EXPECT_EQ(fixtures::qpdf_check(output()).status, 0) << fixtures::qpdf_check(output()).output;
+        const auto after = fixtures::survey(output());
+        const auto before = fixtures::survey(source());
+        EXPECT_EQ(after.links, before.links);
+        EXPECT_EQ(after.names, before.names);
+        EXPECT_EQ(after.bookmarks, before.bookmarks);
+        EXPECT_EQ(after.labels, before.labels);
+        EXPECT_EQ(after.widgets, before.widgets);
+        EXPECT_EQ(after.info_title, before.info_title);
+        EXPECT_EQ(after.xmp, before.xmp);
+        EXPECT_EQ(fixtures::qpdf_check(output()).status, 0)
+            << fixtures::qpdf_check(output()).output;
     }
 }
 
 TEST_F(ImageReduction, AnOwnerOnlyProtectedSourceKeepsItsProtectionAndLosesPixels) {
     PictureDocument document;
-    document.page(drawn_across(144), split_test::drawing(document.image(split_test::photo(1200, 1200))));
+    document.page(drawn_across(144),
+                  split_test::drawing(document.image(split_test::photo(1200, 1200))));
     reduce(fixtures::encrypted_pdf(document.bytes(), ""), ImagePreset::email);
     EXPECT_TRUE(out_.isEncrypted());
     EXPECT_EQ(split_test::picture_on(out_, 1).getDict().getKey("/Width").getIntValue(), 300);
@@ -358,7 +381,8 @@ TEST_F(ImageReduction, AnOwnerOnlyProtectedSourceKeepsItsProtectionAndLosesPixel
 TEST_F(ImageReduction, AStopLeavesNoOutput) {
     PictureDocument document;
     for (int page = 0; page < 3; ++page)
-        document.page(drawn_across(144), split_test::drawing(document.image(split_test::photo(600, 600))));
+        document.page(drawn_across(144),
+                      split_test::drawing(document.image(split_test::photo(600, 600))));
     fixtures::write_file(source(), document.bytes());
     std::atomic_bool stop = false;
     int pictures = 0;
@@ -368,9 +392,11 @@ TEST_F(ImageReduction, AStopLeavesNoOutput) {
                 stop = true;
         },
         &stop);
-    EXPECT_THROW(split::reduce_size::reduce_size({source(), output(), ImagePreset::email}, progress),
-                 platform::Cancelled);
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"scan.pdf"}));
+    EXPECT_THROW(
+        split::reduce_size::reduce_size({source(), output(), ImagePreset::email}, progress),
+        platform::Cancelled);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"scan.pdf"}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace split_test {
 
 Picture photo(int width, int height, int components, bool jpeg) {
     Picture picture{width, height, components, components == 1 ? "/DeviceGray" : "/DeviceRGB",
-                    8, {}, jpeg, {}};
+                    8,     {},     jpeg,       {}};
     std::mt19937 random(7);
     std::uniform_int_distribution<int> noise(-6, 6);
     for (int y = 0; y < height; ++y)
@@ -43,12 +43,24 @@ Picture grey_in_colour(int width, int height) {
 Picture text_scan(int width, int height) {
     Picture picture{width, height, 1, "/DeviceGray", 1, {}, false, {}};
     const int row_bytes = (width + 7) / 8;
-    for (int y = 0; y < height; ++y)
-        for (int byte = 0; byte < row_bytes; ++byte) {
-            unsigned char bits = 0xff; // white
-            if (y % 40 > 8 && y % 40 < 30 && byte % 6 < 4)
-                bits = static_cast<unsigned char>(0xff ^ (0x3c << ((y + byte) % 3)));
-            picture.samples.push_back(static_cast<char>(bits));
+    picture.samples.assign(static_cast<std::size_t>(row_bytes) * static_cast<std::size_t>(height),
+                           static_cast<char>(0xff));
+    const auto black = [&](int x, int y) {
+        auto& byte = picture.samples[static_cast<std::size_t>(y * row_bytes + x / 8)];
+        byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(0x80 >> (x % 8)));
+    };
+    // Lines of words, each word strokes of random height, as a page of text looks.
+    std::mt19937 random(3);
+    for (int top = 10; top + 30 < height; top += 40)
+        for (int x = 10; x + 70 < width;) {
+            const int word = 10 + static_cast<int>(random() % 50);
+            for (int stroke = x; stroke < x + word; stroke += 2 + static_cast<int>(random() % 4)) {
+                const int rise = static_cast<int>(random() % 10);
+                for (int y = top + rise; y < top + 22; ++y)
+                    for (int dx = 0; dx < 2; ++dx)
+                        black(stroke + dx, y);
+            }
+            x += word + 8 + static_cast<int>(random() % 12);
         }
     return picture;
 }
@@ -67,9 +79,9 @@ QPDFObjectHandle PictureDocument::image(const Picture& picture) {
     }
     auto image = QPDFObjectHandle::newStream(&pdf_, data);
     auto dictionary = QPDFObjectHandle::parse(
-        "<< /Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) +
-        " /Height " + std::to_string(picture.height) + " /BitsPerComponent " +
-        std::to_string(picture.bits) + " " + picture.entries + " >>");
+        "<< /Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) + " /Height " +
+        std::to_string(picture.height) + " /BitsPerComponent " + std::to_string(picture.bits) +
+        " " + picture.entries + " >>");
     if (picture.colour_space != "")
         dictionary.replaceKey("/ColorSpace", QPDFObjectHandle::parse(picture.colour_space));
     for (auto& [key, value] : dictionary.getDictAsMap())
@@ -105,8 +117,9 @@ std::string PictureDocument::bytes() {
 
 QPDFObjectHandle drawing(QPDFObjectHandle object) {
     auto resources = QPDFObjectHandle::parse("<< /XObject << >> >>");
-    resources.getKey("/XObject").replaceKey(
-        object.getDict().getKey("/Subtype").isNameAndEquals("/Form") ? "/Fm1" : "/Im1", object);
+    resources.getKey("/XObject")
+        .replaceKey(object.getDict().getKey("/Subtype").isNameAndEquals("/Form") ? "/Fm1" : "/Im1",
+                    object);
     return resources;
 }
 
@@ -121,7 +134,12 @@ QPDFObjectHandle picture_on(QPDF& pdf, int page, int forms) {
 }
 
 std::string held_bytes(QPDFObjectHandle stream) {
-    auto data = stream.getStreamData(qpdf_dl_generalized);
+    std::shared_ptr<Buffer> data;
+    try {
+        data = stream.getStreamData(qpdf_dl_generalized);
+    } catch (const std::exception&) { // JPEG and fax codings are kept as they are
+        data = stream.getRawStreamData();
+    }
     return {reinterpret_cast<const char*>(data->getBuffer()), data->getSize()};
 }
 

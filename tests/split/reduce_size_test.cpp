@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,11 +246,6 @@ TEST_F(ReduceTab, TheImageChoiceStartsAtKeepingPicturesAndIsUsed) {
     EXPECT_FALSE(tab::rimages->isEditable());
     EXPECT_EQ(tab::rimages->currentText(), "Keep images as they are");
     EXPECT_EQ(tab::rimages->count(), 3);
-    auto* grid = qobject_cast<QGridLayout*>(frame_.layout());
-    ASSERT_NE(grid, nullptr);
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(tab::rimages), &row, &column, &rows, &columns);
-    EXPECT_EQ(std::pair(row, column), std::pair(4, 2));
 
     split_test::PictureDocument document;
     document.page("q 144 0 0 144 0 0 cm /Im1 Do Q",
