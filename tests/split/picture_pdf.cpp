@@ -54,11 +54,14 @@ Picture text_scan(int width, int height) {
     for (int top = 10; top + 30 < height; top += 40)
         for (int x = 10; x + 70 < width;) {
             const int word = 10 + static_cast<int>(random() % 50);
-            for (int stroke = x; stroke < x + word; stroke += 2 + static_cast<int>(random() % 4)) {
+            for (int stroke = x; stroke < x + word; stroke += 5 + static_cast<int>(random() % 4)) {
                 const int rise = static_cast<int>(random() % 10);
-                for (int y = top + rise; y < top + 22; ++y)
-                    for (int dx = 0; dx < 2; ++dx)
-                        black(stroke + dx, y);
+                // A scanner's edges wander by a pixel from row to row.
+                for (int y = top + rise; y < top + 22; ++y) {
+                    const int left = stroke + static_cast<int>(random() % 2);
+                    for (int dx = 0; dx < 2 + static_cast<int>(random() % 2); ++dx)
+                        black(left + dx, y);
+                }
             }
             x += word + 8 + static_cast<int>(random() % 12);
         }
