@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints what a PDF holds besides its pictures, one line, so that two files can be compared:
 pages, structure elements, bookmarks, links, form fields, layers, attached files, page labels,
 metadata, encryption, version and PDF/A claim. usage: pdf_parts.py FILE.pdf"""

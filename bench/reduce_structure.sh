@@ -20,17 +20,17 @@ without_id() { sed -E 's#/ID ?\[ ?<[0-9a-f]+> ?<[0-9a-f]+> ?\]##g' "$1" | md5sum
 kept=0 changed=0 gs_changed=0 same=0 checked=0
 for pdf in "$folder"/*.pdf; do
     name=$(basename "$pdf" .pdf)
-    before=$(python3 "$here/pdf_parts.py" "$pdf" 2>/dev/null) || continue
+    before=$(/usr/bin/python3 "$here/pdf_parts.py" "$pdf" 2>/dev/null) || continue
     "$driver" reduce "$pdf" "$work/$name-email.pdf" --images email 2>/dev/null || {
         echo "$name: our reduce failed"; continue; }
-    after=$(python3 "$here/pdf_parts.py" "$work/$name-email.pdf")
+    after=$(/usr/bin/python3 "$here/pdf_parts.py" "$work/$name-email.pdf")
     if qpdf --check "$work/$name-email.pdf" >/dev/null 2>&1; then checked=$((checked + 1));
     else echo "$name: qpdf --check reports problems in our output"; fi
     if [ "$before" = "$after" ]; then kept=$((kept + 1));
     else changed=$((changed + 1)); printf '%s\n  source %s\n  ours   %s\n' "$name" "$before" "$after"; fi
     if gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook \
         -sOutputFile="$work/$name-gs.pdf" "$pdf" >/dev/null 2>&1; then
-        [ "$(python3 "$here/pdf_parts.py" "$work/$name-gs.pdf" 2>/dev/null)" = "$before" ] ||
+        [ "$(/usr/bin/python3 "$here/pdf_parts.py" "$work/$name-gs.pdf" 2>/dev/null)" = "$before" ] ||
             gs_changed=$((gs_changed + 1))
     fi
     if [ -n "$old" ]; then
