@@ -1,10 +1,12 @@
 #include "app_core/whole_number.h"
 #include "cli/command.h"
+#include "cli/output_files.h"
 #include "split/reduce_size_job.h"
 #include "split/split_pdf_job.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <iostream>
 
 namespace cli {
@@ -44,9 +46,25 @@ void split_pdf(const Invocation& call) {
         std::cout << path.toLocal8Bit().constData() << std::endl;
 }
 
+// reduce IN OUT [--images PRESET]: pictures as they are unless a preset is named.
 void reduce(const Invocation& call) {
+    Arguments paths = call.arguments;
+    split::ImagePreset images = split::ImagePreset::lossless;
+    const auto option = std::find(paths.begin(), paths.end(), "--images");
+    if (option != paths.end()) {
+        const auto preset =
+            option + 1 == paths.end() ? std::nullopt : split::image_preset_named(*(option + 1));
+        if (!preset)
+            throw UsageError("--images takes lossless, print or email");
+        images = *preset;
+        paths.erase(option, option + 2);
+    }
+    if (paths.size() != 2)
+        throw UsageError("reduce takes IN OUT");
+    // The option may come first, ahead of the files the general check looks at.
+    refuse_output_among_inputs(Command{.files = FileArguments{.output = 1}}, paths);
     finish(split::reduce_size::reduce_size(
-               {text_argument(call.arguments[0]), text_argument(call.arguments[1])}, call.progress),
+               {text_argument(paths[0]), text_argument(paths[1]), images}, call.progress),
            call.progress);
 }
 
@@ -70,15 +88,21 @@ std::vector<Command> split_commands() {
          .flags = {"--ranges"},
          .run = split_pdf},
         {.name = "reduce",
-         .synopsis = "IN OUT",
-         .summary = QT_TRANSLATE_NOOP("Glorvane",
-                                      "write a smaller copy of a PDF (page content compressed)"),
-         .details = QT_TRANSLATE_NOOP("Glorvane",
-                                      "Writes OUT: IN with its page content streams compressed."),
-         .example = "glorvane reduce scan.pdf scan_reduced.pdf",
+         .synopsis = "IN OUT [--images lossless|print|email]",
+         .summary = QT_TRANSLATE_NOOP(
+             "Glorvane", "write a smaller copy of a PDF (page content compressed, pictures too)"),
+         .details = QT_TRANSLATE_NOOP(
+             "Glorvane",
+             "Writes OUT: IN with its page content streams compressed. --images chooses what\n"
+             "happens to the pictures: lossless (the default) keeps them as they are; print\n"
+             "brings those drawn above 300 ppi down to 300 with high JPEG quality; email down\n"
+             "to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);\n"
+             "everything else in the document stays as it is."),
+         .example = "glorvane reduce scan.pdf scan_reduced.pdf --images email",
          .argument_count_min = 2,
-         .argument_count_max = 2,
+         .argument_count_max = 4,
          .files = FileArguments{.output = 1},
+         .flags = {"--images"},
          .run = reduce},
     };
 }

@@ -11,13 +11,41 @@
 #include "split/reduce_size_job.h"
 #include "split/size_text.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace split::reduce_size {
 
 using app::Stick;
+
+namespace {
+
+// The choices in the order the box lists them.
+struct ImageChoice {
+    const char* text;
+    ImagePreset preset;
+};
+constexpr ImageChoice image_choices[] = {
+    {"Keep images as they are", ImagePreset::lossless},
+    {"Smaller images for print (300 ppi)", ImagePreset::print},
+    {"Smallest images for email (150 ppi)", ImagePreset::email},
+};
+
+QComboBox* make_image_choice(QWidget* frame) {
+    auto* box = new QComboBox(frame);
+    box->setFont(app::bodyfont);
+    for (const auto& choice : image_choices)
+        box->addItem(choice.text);
+    box->setEditable(false);
+    box->setCurrentIndex(0);
+    box->setAccessibleName("Images");
+    return box;
+}
+
+} // namespace
 
 void build(QWidget* frame) {
     app::grid(
@@ -39,6 +67,8 @@ void build(QWidget* frame) {
         "Saves a smaller copy beside the source as name_reduced.pdf; the source is not changed"));
     app::grid(reducebutton, {.row = 4, .column = 1, .pad_y = 10, .stick = Stick::left});
     app::connect_handler(reducebutton, reducePDF);
+    rimages = make_image_choice(frame);
+    app::grid(rimages, {.row = 4, .column = 2, .pad_x = 10, .pad_y = 10, .stick = Stick::left});
     rpdfsize = app::make_label(frame, app::Texts::tr(""), app::subheadfont, "blue");
     app::grid(rpdfsize, {.row = 6, .column = 2});
 }
@@ -51,7 +81,8 @@ void openfiler() {
 }
 
 void reducePDF() {
-    const ReduceInputs inputs{rfilename->text(), {}};
+    const ReduceInputs inputs{
+        rfilename->text(), {}, image_choices[std::max(0, rimages->currentIndex())].preset};
     app::run_job(
         app::Texts::tr("Reduce Size"),
         [&](const platform::Progress& progress) { return reduce_size(inputs, progress); },

@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -10,6 +11,8 @@ namespace split::reduce_size {
 inline QLineEdit* rfilename = nullptr;
 inline QLabel* pdfsize = nullptr;
 inline QLabel* rpdfsize = nullptr;
+// Beside the button: what happens to the pictures, "Keep images as they are" at start.
+inline QComboBox* rimages = nullptr;
 
 void build(QWidget* frame);
 

@@ -3,6 +3,7 @@
 #include "app_core/output_paths.h"
 #include "app_core/texts.h"
 #include "platform/pdf_document.h"
+#include "split/image_reduction.h"
 #include "split/reduction.h"
 #include "split/size_text.h"
 
@@ -15,6 +16,7 @@ app::JobOutcome reduce_size(const ReduceInputs& inputs, const platform::Progress
         const QString output = app::given_or_sibling(inputs.output, inputs.source, "_reduced.pdf");
         progress.report("Reading " + QFileInfo(inputs.source).fileName(), 0, 0);
         auto document = platform::pdf::Document::open(inputs.source);
+        reduce_images(document, inputs.images, progress);
         compress_page_contents(document, progress);
         progress.stop_if_asked();
         write_reduced(std::move(document), output, progress);

@@ -3,6 +3,7 @@
 #include "app_core/job_outcome.h"
 #include "app_core/widget_name.h"
 #include "platform/progress.h"
+#include "split/image_preset.h"
 
 #include <QString>
 
@@ -23,6 +24,7 @@ struct ReduceInputs {
     QString source; // rfilename
     // Empty: beside the source, stem + "_reduced.pdf", as the tab writes.
     QString output;
+    ImagePreset images = ImagePreset::lossless;
 };
 
 // Guards nothing: a source that cannot be read or written ends the job with no box. Names

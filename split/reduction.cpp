@@ -3,6 +3,7 @@
 #include "platform/pdf_error.h"
 #include "platform/pdf_writer.h"
 #include "platform/windowed_file_source.h"
+#include "split/pdfa_claim.h"
 
 #include <QFileInfo>
 #include <map>
@@ -105,15 +106,19 @@ void write_reduced(platform::pdf::Document document, const QString& path,
                    const platform::Progress& progress) {
     const BestCompression level;
     const int page_count = document.page_count();
+    // A PDF/A file keeps its version and the object layout its part allows: PDF/A-1 has
+    // no object streams, and making them would raise the version.
+    const qpdf_object_stream_e object_streams =
+        pdfa_part(document.qpdf()) != 0 ? qpdf_o_preserve : qpdf_o_generate;
     const QString name = QFileInfo(path).fileName();
     std::optional<platform::pdf::Document> source(std::move(document));
     platform::pdf::write(
         *source, path,
-        [](QPDFWriter& writer) {
+        [&](QPDFWriter& writer) {
             writer.setPreserveEncryption(true);
             writer.setCompressStreams(true);
             writer.setRecompressFlate(true);
-            writer.setObjectStreamMode(qpdf_o_generate);
+            writer.setObjectStreamMode(object_streams);
         },
         progress.reporting_as("Writing " + name),
         [&](platform::ReadableFile written) {

@@ -16,7 +16,8 @@ void compress_page_contents(platform::pdf::Document& document,
 
 // Writes the whole document (outlines, form fields, names, metadata, page labels, and an
 // owner-only protection as it was) with every stream Flate-compressed at the highest level,
-// object streams generated and objects nothing refers to left out. The written file is read
+// object streams generated (a PDF/A source keeps the layout it had, and so its version) and
+// objects nothing refers to left out. The written file is read
 // back, once the document is let go, before it takes the output's place: one that does not
 // open without repairs, or with another page count, fails with PdfError and leaves the output
 // path as it was.

@@ -1,7 +1,10 @@
 #include "tests/support/pdf_fixtures.h"
+#include "tests/support/scanned_pdf.h"
 #include "tests/support/workbook_fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -138,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         QStringList{"tables", "absent.pdf", "--ocr-lang", "../../etc/x"},
         QStringList{"tables", "absent.pdf", "--ocr-lang", "deu++eng"},
         QStringList{"tables", "absent.pdf", "--ocr-lang"},
-        QStringList{"reduce", "a.pdf", "b.pdf", "--ocr-lang", "eng"}),
+        QStringList{"reduce", "a.pdf", "b.pdf", "--ocr-lang", "eng"},
+        QStringList{"reduce", "a.pdf", "b.pdf", "--images", "tiny"},
+        QStringList{"reduce", "a.pdf", "b.pdf", "--images"},
+        QStringList{"reduce", "a.pdf", "--images", "email"}),
     [](const testing::TestParamInfo<QStringList>& info) {
         std::string name = info.param.isEmpty() ? "Nothing" : info.param.join('_').toStdString();
         std::replace_if(
@@ -271,6 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
         OutputOverInput{"tables_csv", {"tables-csv", "IN", "NAME"}, OutputOverInput::same_path},
         OutputOverInput{"tables_xlsx", {"tables-xlsx", "IN", "NAME"}, OutputOverInput::same_path}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures stay as they are unless --images names a preset; the option goes anywhere.
+TEST_F(CommandLineFiles, ReduceShrinksPicturesOnlyWhenAskedTo) {
+    QImage scan(2550, 3300, QImage::Format_Grayscale8);
+    for (int y = 0; y < scan.height(); ++y)
+        for (int x = 0; x < scan.width(); ++x)
+            scan.scanLine(y)[x] = static_cast<uchar>((x * 7 + y * 13 + (x * y) % 23) % 256);
+    fixtures::write_file(path("scan.pdf"), fixtures::scanned_pdf(scan));
+    const auto size = [&](const QString& name) { return QFileInfo(path(name)).size(); };
+    EXPECT_EQ(run({"reduce", path("scan.pdf"), path("kept.pdf")}).status, 0);
+    EXPECT_EQ(run({"reduce", path("scan.pdf"), path("same.pdf"), "--images", "lossless"}).status,
+              0);
+    EXPECT_EQ(run({"reduce", "--images", "email", path("scan.pdf"), path("email.pdf")}).status, 0);
+    EXPECT_EQ(size("same.pdf"), size("kept.pdf"));
+    EXPECT_LT(size("email.pdf"), size("kept.pdf") / 2);
+}
 
 TEST_F(CommandLineFiles, SplitRefusesMorePartsThanPages) {
     const Outcome outcome = run({"split", pdf("three.pdf", 3), "4"});

@@ -2,11 +2,13 @@
 #include "app/fonts.h"
 #include "split/reduce_size.h"
 #include "split/size_text.h"
+#include "tests/split/picture_pdf.h"
 #include "tests/split/rendered_pages.h"
 #include "tests/support/case_name.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/uncompressed_pdf.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -237,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"DamagedPageContent", damaged_content_pdf(), false},
                     BadInput{"UnwritableOutput", fixtures::labelled_pdf(2), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Beside the button, read-only, keeping pictures at start; the choice reaches the job.
+TEST_F(ReduceTab, TheImageChoiceStartsAtKeepingPicturesAndIsUsed) {
+    ASSERT_NE(tab::rimages, nullptr);
+    EXPECT_FALSE(tab::rimages->isEditable());
+    EXPECT_EQ(tab::rimages->currentText(), "Keep images as they are");
+    EXPECT_EQ(tab::rimages->count(), 3);
+
+    split_test::PictureDocument document;
+    document.page("q 144 0 0 144 0 0 cm /Im1 Do Q",
+                  split_test::drawing(document.image(split_test::photo(1200, 1200))));
+    tab::rfilename->setText(source(document.bytes()));
+    tab::reducePDF();
+    const auto kept = QFileInfo(output_path()).size();
+    tab::rfilename->setText(source_path());
+    tab::rimages->setCurrentIndex(2);
+    tab::reducePDF();
+    EXPECT_LT(QFileInfo(output_path()).size(), kept / 4);
+    EXPECT_EQ(script_.boxes, std::vector<Box>(2, success_box(output_path())));
+}
 
 TEST_F(ReduceTab, ACancelledOpenerEmptiesTheEntryAndKeepsTheSize) {
     source(fixtures::labelled_pdf(1));

@@ -1,0 +1,40 @@
+#include "split/image_preset.h"
+
+#include <stdexcept>
+
+namespace split {
+
+std::optional<ImagePreset> image_preset_named(std::string_view name) {
+    if (name == "lossless")
+        return ImagePreset::lossless;
+    if (name == "print")
+        return ImagePreset::print;
+    if (name == "email")
+        return ImagePreset::email;
+    return std::nullopt;
+}
+
+ImageTargets image_targets(ImagePreset preset) {
+    switch (preset) {
+    case ImagePreset::print:
+        // A drawing kept losslessly stays so: at print size its edges would show JPEG's ringing.
+        return {.ppi = 300,
+                .resample_factor = 1.1,
+                .jpeg_quality = 85,
+                .subsampled_colour = false,
+                .recode_unresampled = false};
+    case ImagePreset::email:
+        // A scan somewhat above 150 ppi (200 dpi) keeps its pixels: averaging its scanner
+        // noise away costs more of its look than the bytes it saves.
+        return {.ppi = 150,
+                .resample_factor = 1.5,
+                .jpeg_quality = 60,
+                .subsampled_colour = true,
+                .recode_unresampled = true};
+    case ImagePreset::lossless:
+        break;
+    }
+    throw std::logic_error("the lossless preset keeps every picture");
+}
+
+} // namespace split
