@@ -186,7 +186,7 @@ class Scanner {
         // qpdf gives up on structures nested deeper than 500.
         if (open_.size() >= 400)
             return false;
-        open_.push_back({.dictionary = dictionary});
+        open_.push_back({.dictionary = dictionary, .items = 0, .keys = {}});
         return true;
     }
 
