@@ -101,8 +101,8 @@ std::vector<Command> split_commands() {
          .example = "glorvane reduce scan.pdf scan_reduced.pdf --images email",
          .argument_count_min = 2,
          .argument_count_max = 4,
-         .files = FileArguments{.output = 1},
          .flags = {"--images"},
+         .files = FileArguments{.output = 1},
          .run = reduce},
     };
 }
