@@ -76,6 +76,9 @@ void build(QWidget* frame) {
     // Off at start: one sheet per table as found on each page stays the default.
     join_pages = new QCheckBox(app::Texts::tr("Join tables continued over pages"), frame);
     join_pages->setFont(app::bodyfont);
+    join_pages->setToolTip(app::Texts::tr(
+        "A table that goes on over the next page becomes one table, its header once, in the CSV "
+        "or the workbook written beside the source"));
     app::grid(join_pages,
               {.row = 5, .column = 3, .column_span = 4, .pad_x = 10, .stick = Stick::left});
     add_button(

@@ -97,8 +97,8 @@ TEST(WindowTexts, AreTheDocumentedEnglishTexts) {
          "(Set2) To Page:", "(Set3) From Page:", "(Set3) To Page:", "Split PDF"},
         {"Reduce File Size", "Source Filename:", "", "", "Reduce Size", ""},
         {"Extract All Tables from PDF", "Source Filename:", "", "Page Number(s)[1,2,3]:", "",
-         "Page Range[2-5]:", "Extract Tables (Single Page)", "Extract Tables (Multiple Pages)",
-         "Method 3-Extract Tables (Single / Multiple Pages)"}};
+         "Page Range[2-5]:", "Join tables continued over pages", "Extract Tables (Single Page)",
+         "Extract Tables (Multiple Pages)", "Method 3-Extract Tables (Single / Multiple Pages)"}};
     for (int tab = 0; tab < app::pdf_tab->count(); ++tab)
         EXPECT_EQ(shown_texts(tab), expected[static_cast<size_t>(tab)]) << tab;
     EXPECT_EQ(captions(),
