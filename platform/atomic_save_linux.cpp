@@ -1,6 +1,8 @@
 #include "platform/atomic_save.h"
 
-#include <QDir>
+#include "platform/open_failure.h"
+#include "platform/system_failure.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -16,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,8 +27,8 @@ namespace platform {
 namespace {
 
 [[noreturn]] void fail(int error_number, const QString& path) {
-    throw std::runtime_error(std::string(std::strerror(error_number)) + ": " +
-                             QDir::toNativeSeparators(path).toStdString());
+    const std::error_code code(error_number, std::generic_category());
+    throw SystemFailure(code, file_failure_text(code, path));
 }
 
 QByteArray native(const QString& path) {

@@ -1,5 +1,7 @@
 #include "platform/atomic_save.h"
 
+#include "platform/open_failure.h"
+#include "platform/system_failure.h"
 #include "platform/windows_error.h"
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <windows.h>
 
 namespace platform {
@@ -18,8 +19,8 @@ namespace platform {
 namespace {
 
 [[noreturn]] void fail(DWORD error, const QString& path) {
-    throw std::runtime_error(windows_message(error) + ": " +
-                             QDir::toNativeSeparators(path).toStdString());
+    const std::error_code code = error_code_of(error);
+    throw SystemFailure(code, file_failure_text(code, path));
 }
 
 std::wstring native(const QString& path) {

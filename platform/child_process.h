@@ -8,7 +8,7 @@
 
 // A helper program run as a child process that talks with this one over a two-way stream on its
 // standard input, and is ended from here when it overruns (implemented in
-// child_process_posix.cpp and child_process_windows.cpp).
+// child_process_linux.cpp and child_process_windows.cpp).
 namespace platform {
 
 class ChildProcess {

@@ -13,7 +13,7 @@ namespace reader::os {
 void limit_address_space(std::size_t budget);
 
 // The function `name` of the shared library `library`, loaded (and kept) from the program's
-// folder unless the program has it already; throws std::runtime_error in words when either
+// folder unless the program has it already; throws std::system_error, in words, when either
 // cannot be found.
 void* library_function(const char* library, const char* name);
 

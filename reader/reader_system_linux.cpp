@@ -1,14 +1,15 @@
 #include "reader/reader_system.h"
 
 #include "platform/program_location.h"
+#include "platform/system_failure.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -35,14 +36,17 @@ void* library_function(const char* library, const char* name) {
     // A program that links the library already (the tests) has it loaded; the reader loads it
     // from its own folder. (No run path: under the address sanitizer dlopen would not see it.)
     void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        const auto path = platform::running_program().parent_path() / library;
+    const auto path = platform::running_program().parent_path() / library;
+    if (handle == nullptr)
         handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
     void* function = handle != nullptr ? dlsym(handle, name) : nullptr;
-    if (function == nullptr)
-        throw std::runtime_error(std::string("cannot load ") + library + ": " + dlerror());
-    return function;
+    if (function != nullptr)
+        return function;
+    // The loader says why only in words; the code tells a missing library from a broken one.
+    const auto code =
+        std::make_error_code(std::filesystem::exists(path) ? std::errc::executable_format_error
+                                                           : std::errc::no_such_file_or_directory);
+    throw platform::SystemFailure(code, std::string("cannot load ") + library + ": " + dlerror());
 }
 
 bool receive_from_parent(char* into, std::size_t count) {

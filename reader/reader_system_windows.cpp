@@ -1,13 +1,13 @@
 #include "reader/reader_system.h"
 
 #include "platform/program_location.h"
+#include "platform/system_failure.h"
 #include "platform/windows_error.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <windows.h>
 // After windows.h, which it needs.
@@ -51,10 +51,12 @@ void* library_function(const char* library, const char* name) {
     }
     void* function =
         module != nullptr ? reinterpret_cast<void*>(GetProcAddress(module, name)) : nullptr;
-    if (function == nullptr)
-        throw std::runtime_error(std::string("cannot load ") + library + ": " +
-                                 platform::windows_message(GetLastError()));
-    return function;
+    if (function != nullptr)
+        return function;
+    const DWORD error = GetLastError();
+    throw platform::SystemFailure(platform::error_code_of(error),
+                                  std::string("cannot load ") + library + ": " +
+                                      platform::windows_message(error));
 }
 
 bool receive_from_parent(char* into, std::size_t count) {
