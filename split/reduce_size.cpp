@@ -29,19 +29,23 @@ struct ImageChoice {
     ImagePreset preset;
 };
 constexpr ImageChoice image_choices[] = {
-    {"Keep images as they are", ImagePreset::lossless},
-    {"Smaller images for print (300 ppi)", ImagePreset::print},
-    {"Smallest images for email (150 ppi)", ImagePreset::email},
+    {QT_TRANSLATE_NOOP("Glorvane", "Keep images as they are"), ImagePreset::lossless},
+    {QT_TRANSLATE_NOOP("Glorvane", "Smaller images for print (300 ppi)"), ImagePreset::print},
+    {QT_TRANSLATE_NOOP("Glorvane", "Smallest images for email (150 ppi)"), ImagePreset::email},
 };
 
 QComboBox* make_image_choice(QWidget* frame) {
     auto* box = new QComboBox(frame);
     box->setFont(app::bodyfont);
     for (const auto& choice : image_choices)
-        box->addItem(choice.text);
+        box->addItem(app::Texts::tr(choice.text));
     box->setEditable(false);
     box->setCurrentIndex(0);
-    box->setAccessibleName("Images");
+    box->setAccessibleName(app::Texts::tr("Images"));
+    box->setToolTip(app::Texts::tr(
+        "What Reduce Size does with the pictures: kept as they are, or brought down to the "
+        "resolution they are printed at (300 ppi) or read on a screen at (150 ppi); text, links, "
+        "forms and the rest of the document stay as they are"));
     return box;
 }
 

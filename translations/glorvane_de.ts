@@ -742,7 +742,15 @@ opens the file as well as those 127 bytes do, in any reader.
 
 Exit status: 0 done; 1 failed, with one line on standard error; 2 usage error.
 Progress goes to standard error when it is a terminal. See glorvane COMMAND --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter sind nie Argumente der Befehlszeile: Ein Befehl, der eines braucht, liest die
+erste Zeile der Standardeingabe, des Dateideskriptors N (--password-fd N) oder einer Datei
+(--password-file PFAD). Eingaben am Terminal werden nicht angezeigt. AES-256 zählt die
+ersten 127 Bytes (UTF-8) eines Passworts, wie es der PDF-Standard vorsieht: Ein längeres
+Passwort öffnet die Datei in jedem Programm ebenso wie diese 127 Bytes.
+
+Rückgabewert: 0 erledigt; 1 fehlgeschlagen, mit einer Zeile auf der Standardfehlerausgabe;
+2 falscher Aufruf. Der Fortschritt geht auf die Standardfehlerausgabe, wenn sie ein Terminal
+ist. Siehe glorvane BEFEHL --help.</translation>
     </message>
     <message>
         <source>example:</source>
@@ -763,7 +771,8 @@ Progress goes to standard error when it is a terminal. See glorvane COMMAND --he
     <message>
         <source>Writes OUT: the pages of IN outside the ranges From-To, as the Delete Pages tab reads
 its six fields; &quot;-&quot; stands for a field left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt OUT: die Seiten von IN außerhalb der Bereiche Von-Bis, so wie die Registerkarte
+„Seiten löschen“ ihre sechs Felder liest; „-“ steht für ein leeres Feld.</translation>
     </message>
     <message>
         <source>replace pages START to END of a PDF, in place, by pages of another</source>
@@ -773,7 +782,9 @@ its six fields; &quot;-&quot; stands for a field left empty.</source>
         <source>Replaces pages START to END of BASE by as many pages of REPL from page FROM on, and
 rewrites BASE in place after saving its untouched copy as BASE_original.pdf
 (BASE is left as it is when the copy cannot be saved).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Seiten START bis END von BASE durch ebenso viele Seiten von REPL ab Seite FROM
+und schreibt BASE an Ort und Stelle neu, nachdem die unveränderte Kopie als BASE_original.pdf
+gesichert ist (BASE bleibt unverändert, wenn die Kopie nicht gespeichert werden kann).</translation>
     </message>
     <message>
         <source>print the page count of a PDF as JSON</source>
@@ -781,7 +792,7 @@ rewrites BASE in place after saving its untouched copy as BASE_original.pdf
     </message>
     <message>
         <source>Prints {&quot;pages&quot;: N}, the number of pages of IN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt {&quot;pages&quot;: N} aus, die Seitenzahl von IN.</translation>
     </message>
     <message>
         <source>write a copy of a PDF protected with a password (AES-256)</source>
@@ -791,7 +802,10 @@ rewrites BASE in place after saving its untouched copy as BASE_original.pdf
         <source>Writes OUT: every page, outline and form field of IN, protected with AES-256;
 the password opens it. An empty password is refused (&quot;Password Required&quot;). Typed at a
 terminal it is asked twice, and two different typings are refused (&quot;Password Dont Match&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt OUT: jede Seite, Gliederung und jedes Formularfeld von IN, mit AES-256 geschützt;
+das Passwort öffnet sie. Ein leeres Passwort wird abgelehnt („Passwort erforderlich“). Am
+Terminal wird es zweimal abgefragt, zwei verschiedene Eingaben werden abgelehnt
+(„Passwörter stimmen nicht überein“).</translation>
     </message>
     <message>
         <source>write a copy of a protected PDF without its password</source>
@@ -800,7 +814,9 @@ terminal it is asked twice, and two different typings are refused (&quot;Passwor
     <message>
         <source>Opens IN with the password and writes OUT without protection. A file without a password
 fails (&quot;The document has no password&quot;), a wrong password fails before anything is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet IN mit dem Passwort und schreibt OUT ohne Schutz. Eine Datei ohne Passwort schlägt
+fehl („The document has no password“), ein falsches Passwort schlägt fehl, bevor etwas
+geschrieben wird.</translation>
     </message>
     <message>
         <source>encrypt the PDFs a workbook lists, each with its own password</source>
@@ -812,7 +828,12 @@ fails (&quot;The document has no password&quot;), a wrong password fails before 
 into OUTDIR (created when missing); the workbook is saved back with each name
 filled green (done) or red (missing or failed). Prints the summary; the status is 1 when any listed file was
 not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARBEITSMAPPE (.xlsx) hat eine Kopfzeile, dann eine Zeile je Datei: der Name der PDF ohne
+„.pdf“ (die Datei liegt neben der Arbeitsmappe) und ihr Passwort. Jede Datei wird
+verschlüsselt nach OUTDIR geschrieben (angelegt, wenn es fehlt); die Arbeitsmappe wird
+zurückgespeichert, jeder Name grün (erledigt) oder rot (fehlt oder fehlgeschlagen) gefüllt.
+Gibt die Zusammenfassung aus; der Rückgabewert ist 1, wenn eine aufgeführte Datei nicht
+verschlüsselt wurde.</translation>
     </message>
     <message>
         <source>split a PDF into consecutive parts, or by up to three page ranges</source>
@@ -820,11 +841,11 @@ not encrypted.</source>
     </message>
     <message>
         <source>write a smaller copy of a PDF (page content compressed)</source>
-        <translation>eine kleinere Kopie eines PDFs schreiben (Seiteninhalt komprimiert)</translation>
+        <translation type="vanished">eine kleinere Kopie eines PDFs schreiben (Seiteninhalt komprimiert)</translation>
     </message>
     <message>
         <source>Writes OUT: IN with its page content streams compressed.</source>
-        <translation>Schreibt OUT: IN mit komprimierten Seiteninhalten.</translation>
+        <translation type="vanished">Schreibt OUT: IN mit komprimierten Seiteninhalten.</translation>
     </message>
     <message>
         <source>print the tables of chosen pages as JSON</source>
@@ -846,11 +867,57 @@ not encrypted.</source>
         <source>Writes OUT: IN with TEXT stamped diagonally across pages START to END (brought into
 the document, swapped when reversed). COLOUR is #rrggbb; any other text, and no
 COLOUR, stamps grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt OUT: IN mit TEXT diagonal über die Seiten START bis END gestempelt (in das
+Dokument geholt, vertauscht, wenn umgekehrt). FARBE ist #rrggbb; jeder andere Text und
+keine FARBE stempeln grau.</translation>
     </message>
     <message>
         <source>PDF Encription File</source>
         <translation>PDF-Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Keep images as they are</source>
+        <translation>Bilder unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Smaller images for print (300 ppi)</source>
+        <translation>Kleinere Bilder für den Druck (300 ppi)</translation>
+    </message>
+    <message>
+        <source>Smallest images for email (150 ppi)</source>
+        <translation>Kleinste Bilder für E-Mail (150 ppi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>What Reduce Size does with the pictures: kept as they are, or brought down to the resolution they are printed at (300 ppi) or read on a screen at (150 ppi); text, links, forms and the rest of the document stay as they are</source>
+        <translation>Was „Reduce Size“ mit den Bildern macht: unverändert lassen oder auf die Auflösung bringen, in der sie gedruckt (300 ppi) oder am Bildschirm gelesen werden (150 ppi); Text, Links, Formulare und der Rest des Dokuments bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Join tables continued over pages</source>
+        <translation>Über Seiten fortgesetzte Tabellen zusammenfügen</translation>
+    </message>
+    <message>
+        <source>A table that goes on over the next page becomes one table, its header once, in the CSV or the workbook written beside the source</source>
+        <translation>Eine Tabelle, die auf der nächsten Seite weitergeht, wird eine Tabelle mit einmaliger Kopfzeile, in der CSV-Datei oder der Arbeitsmappe neben der Quelle</translation>
+    </message>
+    <message>
+        <source>write a smaller copy of a PDF (page content compressed, pictures too)</source>
+        <translation>eine kleinere Kopie einer PDF schreiben (Seiteninhalt komprimiert, auch Bilder)</translation>
+    </message>
+    <message>
+        <source>Writes OUT: IN with its page content streams compressed. --images chooses what
+happens to the pictures: lossless (the default) keeps them as they are; print
+brings those drawn above 300 ppi down to 300 with high JPEG quality; email down
+to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);
+everything else in the document stays as it is.</source>
+        <translation>Schreibt OUT: IN mit komprimierten Seiteninhalten. --images wählt, was mit den Bildern
+geschieht: lossless (Vorgabe) lässt sie, wie sie sind; print bringt die über 300 ppi
+gezeichneten auf 300 mit hoher JPEG-Qualität; email auf 150 ppi mit geringerer Qualität.
+Einfarbige Scans werden verlustfrei codiert (CCITT G4); alles andere im Dokument bleibt,
+wie es ist.</translation>
     </message>
 </context>
 </TS>

@@ -742,7 +742,15 @@ opens the file as well as those 127 bytes do, in any reader.
 
 Exit status: 0 done; 1 failed, with one line on standard error; 2 usage error.
 Progress goes to standard error when it is a terminal. See glorvane COMMAND --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe ne sont jamais des arguments de la ligne de commande : une commande qui en
+a besoin lit la première ligne de l&apos;entrée standard, du descripteur de fichier N
+(--password-fd N) ou d&apos;un fichier (--password-file CHEMIN). La saisie au terminal n&apos;est pas
+affichée. AES-256 compte les 127 premiers octets (UTF-8) d&apos;un mot de passe, comme le dit la
+norme PDF : un mot de passe plus long ouvre le fichier aussi bien que ces 127 octets, dans
+tout lecteur.
+
+Code de sortie : 0 fait ; 1 échec, avec une ligne sur la sortie d&apos;erreur ; 2 mauvais usage.
+La progression va sur la sortie d&apos;erreur quand c&apos;est un terminal. Voir glorvane COMMANDE --help.</translation>
     </message>
     <message>
         <source>example:</source>
@@ -763,7 +771,8 @@ Progress goes to standard error when it is a terminal. See glorvane COMMAND --he
     <message>
         <source>Writes OUT: the pages of IN outside the ranges From-To, as the Delete Pages tab reads
 its six fields; &quot;-&quot; stands for a field left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit OUT : les pages de IN hors des plages De-À, comme l&apos;onglet « Supprimer des pages » lit
+ses six champs ; « - » tient lieu d&apos;un champ laissé vide.</translation>
     </message>
     <message>
         <source>replace pages START to END of a PDF, in place, by pages of another</source>
@@ -773,7 +782,9 @@ its six fields; &quot;-&quot; stands for a field left empty.</source>
         <source>Replaces pages START to END of BASE by as many pages of REPL from page FROM on, and
 rewrites BASE in place after saving its untouched copy as BASE_original.pdf
 (BASE is left as it is when the copy cannot be saved).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les pages START à END de BASE par autant de pages de REPL à partir de la page FROM,
+et réécrit BASE sur place après avoir enregistré sa copie intacte sous BASE_original.pdf
+(BASE reste tel quel quand la copie ne peut pas être enregistrée).</translation>
     </message>
     <message>
         <source>print the page count of a PDF as JSON</source>
@@ -781,7 +792,7 @@ rewrites BASE in place after saving its untouched copy as BASE_original.pdf
     </message>
     <message>
         <source>Prints {&quot;pages&quot;: N}, the number of pages of IN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche {&quot;pages&quot;: N}, le nombre de pages de IN.</translation>
     </message>
     <message>
         <source>write a copy of a PDF protected with a password (AES-256)</source>
@@ -791,7 +802,10 @@ rewrites BASE in place after saving its untouched copy as BASE_original.pdf
         <source>Writes OUT: every page, outline and form field of IN, protected with AES-256;
 the password opens it. An empty password is refused (&quot;Password Required&quot;). Typed at a
 terminal it is asked twice, and two different typings are refused (&quot;Password Dont Match&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit OUT : chaque page, signet et champ de formulaire de IN, protégés par AES-256 ;
+le mot de passe l&apos;ouvre. Un mot de passe vide est refusé (« Mot de passe requis »). Saisi au
+terminal, il est demandé deux fois, et deux saisies différentes sont refusées
+(« Les mots de passe ne correspondent pas »).</translation>
     </message>
     <message>
         <source>write a copy of a protected PDF without its password</source>
@@ -800,7 +814,9 @@ terminal it is asked twice, and two different typings are refused (&quot;Passwor
     <message>
         <source>Opens IN with the password and writes OUT without protection. A file without a password
 fails (&quot;The document has no password&quot;), a wrong password fails before anything is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre IN avec le mot de passe et écrit OUT sans protection. Un fichier sans mot de passe
+échoue (« The document has no password »), un mauvais mot de passe échoue avant toute
+écriture.</translation>
     </message>
     <message>
         <source>encrypt the PDFs a workbook lists, each with its own password</source>
@@ -812,7 +828,11 @@ fails (&quot;The document has no password&quot;), a wrong password fails before 
 into OUTDIR (created when missing); the workbook is saved back with each name
 filled green (done) or red (missing or failed). Prints the summary; the status is 1 when any listed file was
 not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>CLASSEUR (.xlsx) a une ligne d&apos;en-tête, puis une ligne par fichier : le nom du PDF sans
+« .pdf » (le fichier est à côté du classeur) et son mot de passe. Chaque fichier est écrit
+chiffré dans OUTDIR (créé s&apos;il manque) ; le classeur est réenregistré, chaque nom rempli
+de vert (fait) ou de rouge (absent ou en échec). Affiche le résumé ; le code de sortie est 1
+quand un fichier de la liste n&apos;a pas été chiffré.</translation>
     </message>
     <message>
         <source>split a PDF into consecutive parts, or by up to three page ranges</source>
@@ -820,11 +840,11 @@ not encrypted.</source>
     </message>
     <message>
         <source>write a smaller copy of a PDF (page content compressed)</source>
-        <translation>écrire une copie plus petite d’un PDF (contenu des pages compressé)</translation>
+        <translation type="vanished">écrire une copie plus petite d’un PDF (contenu des pages compressé)</translation>
     </message>
     <message>
         <source>Writes OUT: IN with its page content streams compressed.</source>
-        <translation>Écrit OUT : IN avec le contenu de ses pages compressé.</translation>
+        <translation type="vanished">Écrit OUT : IN avec le contenu de ses pages compressé.</translation>
     </message>
     <message>
         <source>print the tables of chosen pages as JSON</source>
@@ -846,11 +866,57 @@ not encrypted.</source>
         <source>Writes OUT: IN with TEXT stamped diagonally across pages START to END (brought into
 the document, swapped when reversed). COLOUR is #rrggbb; any other text, and no
 COLOUR, stamps grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit OUT : IN avec TEXTE tamponné en diagonale sur les pages START à END (ramenées dans
+le document, échangées si inversées). COULEUR est #rrggbb ; tout autre texte, et pas de
+COULEUR, tamponne en gris.</translation>
     </message>
     <message>
         <source>PDF Encription File</source>
         <translation>Chiffrement PDF</translation>
+    </message>
+    <message>
+        <source>Keep images as they are</source>
+        <translation>Garder les images telles quelles</translation>
+    </message>
+    <message>
+        <source>Smaller images for print (300 ppi)</source>
+        <translation>Images plus petites pour l&apos;impression (300 ppi)</translation>
+    </message>
+    <message>
+        <source>Smallest images for email (150 ppi)</source>
+        <translation>Images les plus petites pour l&apos;e-mail (150 ppi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>What Reduce Size does with the pictures: kept as they are, or brought down to the resolution they are printed at (300 ppi) or read on a screen at (150 ppi); text, links, forms and the rest of the document stay as they are</source>
+        <translation>Ce que « Reduce Size » fait des images : gardées telles quelles, ou ramenées à la résolution à laquelle elles sont imprimées (300 ppi) ou lues à l&apos;écran (150 ppi) ; le texte, les liens, les formulaires et le reste du document restent tels quels</translation>
+    </message>
+    <message>
+        <source>Join tables continued over pages</source>
+        <translation>Joindre les tableaux qui continuent sur la page suivante</translation>
+    </message>
+    <message>
+        <source>A table that goes on over the next page becomes one table, its header once, in the CSV or the workbook written beside the source</source>
+        <translation>Un tableau qui se poursuit sur la page suivante devient un seul tableau, son en-tête une fois, dans le CSV ou le classeur écrit à côté de la source</translation>
+    </message>
+    <message>
+        <source>write a smaller copy of a PDF (page content compressed, pictures too)</source>
+        <translation>écrire une copie plus petite d&apos;un PDF (contenu des pages compressé, images aussi)</translation>
+    </message>
+    <message>
+        <source>Writes OUT: IN with its page content streams compressed. --images chooses what
+happens to the pictures: lossless (the default) keeps them as they are; print
+brings those drawn above 300 ppi down to 300 with high JPEG quality; email down
+to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);
+everything else in the document stays as it is.</source>
+        <translation>Écrit OUT : IN avec le contenu de ses pages compressé. --images choisit ce que deviennent
+les images : lossless (par défaut) les garde telles quelles ; print ramène celles dessinées
+au-delà de 300 ppi à 300 avec une haute qualité JPEG ; email à 150 ppi avec une qualité
+moindre. Les numérisations en un bit sont codées sans perte (CCITT G4) ; tout le reste du
+document reste tel quel.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "app_core/translations.h"
 #include "built_window.h"
+#include "split/reduce_size.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -39,6 +41,8 @@ struct Language {
     QString caption_of_delete_pages;
     QString delete_label;
     QString title;
+    QString join_pages;
+    QString keep_images;
 };
 
 class WindowLanguage : public testing::TestWithParam<Language> {
@@ -52,18 +56,26 @@ TEST_P(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage) {
     EXPECT_EQ(captions()[3], GetParam().caption_of_delete_pages);
     EXPECT_EQ(shown_texts(3)[2], GetParam().delete_label);
     EXPECT_EQ(app::root->windowTitle(), GetParam().title);
+    EXPECT_EQ(shown_texts(9)[6], GetParam().join_pages);
+    EXPECT_EQ(split::reduce_size::rimages->itemText(0), GetParam().keep_images);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowLanguage,
     testing::Values(Language{"german", "de_DE", "Seiten löschen",
-                             "(Satz 1) Von Seite:", "PDF-Werkzeug - Glorvane2025 - V8.0"},
+                             "(Satz 1) Von Seite:", "PDF-Werkzeug - Glorvane2025 - V8.0",
+                             "Über Seiten fortgesetzte Tabellen zusammenfügen",
+                             "Bilder unverändert lassen"},
                     Language{"french", "fr_FR", "Supprimer des pages",
-                             "(Série 1) De la page :", "Utilitaire PDF - Glorvane2025 - V8.0"},
+                             "(Série 1) De la page :", "Utilitaire PDF - Glorvane2025 - V8.0",
+                             "Joindre les tableaux qui continuent sur la page suivante",
+                             "Garder les images telles quelles"},
                     Language{"english_of_any_country", "en_GB", "Delete Pages",
-                             "(Set1) From Page:", "PDF Utility - Glorvane2025 - V8.0"},
+                             "(Set1) From Page:", "PDF Utility - Glorvane2025 - V8.0",
+                             "Join tables continued over pages", "Keep images as they are"},
                     Language{"untranslated_language", "ja_JP", "Delete Pages",
-                             "(Set1) From Page:", "PDF Utility - Glorvane2025 - V8.0"}),
+                             "(Set1) From Page:", "PDF Utility - Glorvane2025 - V8.0",
+                             "Join tables continued over pages", "Keep images as they are"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The English texts are the translations' sources and stay exactly as users know them, slips
