@@ -235,13 +235,14 @@ TEST_P(OutputOverInputs, IsRefusedAsAUsageErrorAndNothingIsWritten) {
     const QString input = pdf("in.pdf", 3);
     const QString other = pdf("other.pdf", 2);
     QString output = input;
-    if (param.way == OutputOverInput::dotted_path)
+    if (param.way == OutputOverInput::dotted_path) {
         output = folder.path() + "/./in.pdf";
-    else if (param.way == OutputOverInput::hard_link) {
+    } else if (param.way == OutputOverInput::hard_link) {
         output = path("link.pdf");
         std::filesystem::create_hard_link(input.toStdString(), output.toStdString());
-    } else if (param.way == OutputOverInput::symbolic_link)
+    } else if (param.way == OutputOverInput::symbolic_link) {
         ASSERT_TRUE(QFile::link(input, output = path("symlink.pdf")));
+    }
     const std::string before = fixtures::read_file(input);
     QStringList words;
     for (const QString& word : param.words)
