@@ -1,34 +1,22 @@
 #include "platform/workbook_module.h"
 
-#include "platform/program_location.h"
+#include "platform/program_module.h"
 #include "platform/workbook_error.h"
 
-#include <QFile>
-#include <QLibrary>
+#include <stdexcept>
 
 namespace platform::workbook {
 
 namespace {
 
-QString module_file() {
-    const auto file = (running_program().parent_path() / GLORVANE_WORKBOOK_MODULE_FROM_PROGRAMS)
-                          .lexically_normal();
-    return QFile::decodeName(QByteArray::fromStdString(file.string()));
-}
-
-// Binds every symbol on loading, so a module that does not fit the installed libraries fails
-// here, with a message, rather than ending the program at its first call.
 const WorkbookModule& load_module() {
-    const QString file = module_file();
-    if (!QFile::exists(file))
-        throw WorkbookError("The workbook module is missing: " + file.toStdString());
-    QLibrary library(file);
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    const auto entry = reinterpret_cast<ModuleEntry>(library.resolve(module_entry));
-    if (entry == nullptr)
-        throw WorkbookError("The workbook module cannot be loaded: " +
-                            library.errorString().toStdString());
-    return *entry();
+    try {
+        const auto entry = reinterpret_cast<ModuleEntry>(module_entry(
+            module_file(GLORVANE_WORKBOOK_MODULE_FROM_PROGRAMS), module_entry_name, "workbook"));
+        return *entry();
+    } catch (const std::runtime_error& error) {
+        throw WorkbookError(error.what());
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct WorkbookModule {
 };
 
 // The function the module exports, returning its table.
-inline constexpr char module_entry[] = "glorvane_workbook_module";
+inline constexpr char module_entry_name[] = "glorvane_workbook_module";
 using ModuleEntry = const WorkbookModule* (*)();
 
 // The module, loaded from beside the running program on the first call; throws WorkbookError

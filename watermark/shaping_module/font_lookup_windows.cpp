@@ -1,6 +1,6 @@
 #include "watermark/font_lookup.h"
 
-#include "watermark/c_deleter.h"
+#include "watermark/shaping_module/c_deleter.h"
 
 #include <QDir>
 #include <QSet>
