@@ -27,17 +27,16 @@ std::optional<FileIdentity> identity_of(const std::string& path) {
 
 } // namespace
 
-void refuse_output_among_inputs(const Command& command, const Arguments& arguments) {
-    if (!command.files || command.files->output >= arguments.size())
+void refuse_output_among_inputs(const FileArguments& files, const Arguments& arguments) {
+    if (files.output >= arguments.size())
         return;
-    const std::string& output = arguments[command.files->output];
+    const std::string& output = arguments[files.output];
     const auto written = identity_of(output);
     if (!written)
         return;
-    const size_t last = command.files->input_count == 0
-                            ? arguments.size()
-                            : command.files->first_input + command.files->input_count;
-    for (size_t at = command.files->first_input; at < last && at < arguments.size(); ++at)
+    const size_t last =
+        files.input_count == 0 ? arguments.size() : files.first_input + files.input_count;
+    for (size_t at = files.first_input; at < last && at < arguments.size(); ++at)
         if (identity_of(arguments[at]) == written)
             throw UsageError("the output " + output + " is the input " + arguments[at] +
                              "; write the output to another file");

@@ -46,7 +46,8 @@ int run_command(const CommandLine& line) {
         return typed_at_terminal(line.password) ? read_password(line.password, "Again: ") : first;
     };
     try {
-        refuse_output_among_inputs(*line.command, line.arguments);
+        if (line.command->files)
+            refuse_output_among_inputs(*line.command->files, line.arguments);
     } catch (const UsageError& error) {
         return report_usage_error(error.what(), line.command);
     }

@@ -62,7 +62,7 @@ void reduce(const Invocation& call) {
     if (paths.size() != 2)
         throw UsageError("reduce takes IN OUT");
     // The option may come first, ahead of the files the general check looks at.
-    refuse_output_among_inputs(Command{.files = FileArguments{.output = 1}}, paths);
+    refuse_output_among_inputs(FileArguments{.output = 1}, paths);
     finish(split::reduce_size::reduce_size(
                {text_argument(paths[0]), text_argument(paths[1]), images}, call.progress),
            call.progress);

@@ -94,9 +94,11 @@ TEST_F(WindowAccess, EachFieldIsTheBuddyOfItsLabelAndVisibleTextsStay) {
 
 TEST_F(WindowAccess, EveryButtonSaysWhatItDoesAndTheKeysAreNamed) {
     for (int tab = 0; tab < app::pdf_tab->count(); ++tab) {
-        for (QWidget* widget : fields_and_buttons(tab))
-            if (qobject_cast<QAbstractButton*>(widget))
+        for (QWidget* widget : fields_and_buttons(tab)) {
+            if (qobject_cast<QAbstractButton*>(widget)) {
                 EXPECT_FALSE(widget->toolTip().isEmpty()) << described(widget);
+            }
+        }
         const auto* first = fixtures::BuiltWindow::frame(tab)->findChild<QPushButton*>(
             app::select_file_object_name);
         ASSERT_NE(first, nullptr);
