@@ -9,6 +9,9 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <fcntl.h>
+#include <io.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -96,8 +99,9 @@ class TemporaryFile : public QIODevice {
         const QFileInfo info(target);
         for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
             path_ = temporary_name(info);
-            handle_ = CreateFileW(native(path_).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+            // Readable beside us, so that a save can read back what it wrote.
+            handle_ = CreateFileW(native(path_).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
             const DWORD error = GetLastError();
             if (handle_ == INVALID_HANDLE_VALUE && (error != ERROR_FILE_EXISTS || attempt == 100))
                 fail(error, target);
@@ -133,7 +137,30 @@ class TemporaryFile : public QIODevice {
         handle_ = INVALID_HANDLE_VALUE;
     }
 
-    void commit() {
+    // The bytes written so far, to be read through a handle of their own.
+    ReadableFile read_back() {
+        write_buffer();
+        throw_if_failed();
+        // A file marked for removal cannot be opened again: the mark is lifted while it is.
+        if (!slot_ && !remove_on_close(handle_, false))
+            fail(GetLastError(), target_);
+        const HANDLE reader = ReOpenFile(handle_, GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+        const DWORD error = GetLastError();
+        if (!slot_)
+            remove_on_close(handle_, true);
+        if (reader == INVALID_HANDLE_VALUE)
+            fail(error, target_);
+        const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(reader), _O_RDONLY);
+        if (descriptor < 0) {
+            CloseHandle(reader);
+            fail(ERROR_TOO_MANY_OPEN_FILES, target_);
+        }
+        return ReadableFile(descriptor);
+    }
+
+    // Writes what is buffered and reopens a file a library wrote by its name.
+    void finish_writing() {
         write_buffer();
         throw_if_failed();
         if (handle_ == INVALID_HANDLE_VALUE) {
@@ -142,6 +169,10 @@ class TemporaryFile : public QIODevice {
             if (handle_ == INVALID_HANDLE_VALUE)
                 fail(GetLastError(), target_);
         }
+    }
+
+    // Flushes the finished file to the disk and keeps it when its handle closes.
+    void make_durable() {
         if (FlushFileBuffers(handle_) == 0 || !remove_on_close(handle_, false))
             fail(GetLastError(), target_);
         const BOOL closed = CloseHandle(handle_);
@@ -149,8 +180,18 @@ class TemporaryFile : public QIODevice {
         if (closed == 0)
             fail(GetLastError(), target_);
         SetFileAttributesW(native(path_).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+
+    // Puts the durable file in the target's place.
+    void take_name() {
         replace(path_, target_);
         committed_ = true;
+    }
+
+    void commit() {
+        finish_writing();
+        make_durable();
+        take_name();
     }
 
   protected:
@@ -197,7 +238,8 @@ class TemporaryFile : public QIODevice {
 
 } // namespace
 
-void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write) {
+void save_atomically(const QString& path, const std::function<void(QIODevice& out)>& write,
+                     const std::function<void(ReadableFile written)>& check) {
     TemporaryFile file(path, false);
     try {
         write(file);
@@ -206,6 +248,8 @@ void save_atomically(const QString& path, const std::function<void(QIODevice& ou
         file.throw_if_failed();
         throw;
     }
+    if (check)
+        check(file.read_back());
     file.commit();
 }
 
@@ -215,6 +259,34 @@ void save_atomically_via_path(const QString& path,
     file.hand_over();
     write(file.path());
     file.commit();
+}
+
+struct SaveBatch::Pending {
+    explicit Pending(const QString& path) : file(path, false) {}
+    TemporaryFile file;
+};
+
+SaveBatch::SaveBatch() = default;
+SaveBatch::~SaveBatch() = default;
+
+void SaveBatch::add(const QString& path, const std::function<void(QIODevice& out)>& write) {
+    auto pending = std::make_unique<Pending>(path);
+    try {
+        write(pending->file);
+    } catch (...) {
+        pending->file.throw_if_failed();
+        throw;
+    }
+    pending->file.finish_writing();
+    pending_.push_back(std::move(pending));
+}
+
+void SaveBatch::commit() {
+    for (const auto& pending : pending_)
+        pending->file.make_durable();
+    for (const auto& pending : pending_)
+        pending->file.take_name();
+    pending_.clear();
 }
 
 bool save_as_second_name(const QString& source, const QString& copy) {

@@ -47,6 +47,11 @@ ReadableFile ReadableFile::open(const QString& path) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         fail(GetLastError());
+    // A pipe or a device ("\\.\pipe\NAME", "CON") is no document, and reading one may block.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        throw std::system_error(EINVAL, std::generic_category());
+    }
     return adopt(file);
 }
 
