@@ -83,11 +83,15 @@ std::vector<Chunk> Passes::chunks_of(const TextLine& line, double space) const {
                                               settings.chunk_gap_min, settings.chunk_gap_max),
                        settings.monospaced_gap * character_width(line));
     std::vector<Chunk> chunks;
-    for (const Word& word : line.words) {
+    for (std::size_t w = 0; w < line.words.size(); ++w) {
+        const Word& word = line.words[w];
         const bool after_bullet = !chunks.empty() && chunks.back().words == 1 &&
                                   is_bullet_mark(chunks.back().text) &&
                                   word.x0 - chunks.back().x1 <= settings.bullet_gap * line.size;
-        if (!chunks.empty() && (word.x0 - chunks.back().x1 <= limit || after_bullet)) {
+        const bool figures_apart =
+            w > 0 && has_number_form(line.words[w - 1].text) && has_number_form(word.text);
+        if (!chunks.empty() && !figures_apart &&
+            (word.x0 - chunks.back().x1 <= limit || after_bullet)) {
             Chunk& chunk = chunks.back();
             chunk.text += " " + word.text;
             chunk.x1 = std::max(chunk.x1, word.x1);
@@ -150,13 +154,26 @@ std::vector<double> Passes::column_separators(const Region& region) const {
     const auto allowance =
         static_cast<int>(settings.gap_allowance * static_cast<double>(multi.size()));
     std::vector<double> separators;
-    int cover = 0;
-    double gap_start = left, clear_from = left;
+    // A group head may cross the gap between its sub-columns ("Line A" over "Day  Night"):
+    // the white the body's text leaves open is tracked too.
+    struct Gap {
+        double from, to;
+    };
+    std::vector<Gap> body_gaps;
+    int cover = 0, body_cover = 0;
+    double gap_start = left, clear_from = left, body_gap_start = left;
     HeaderInGap header;
     for (const Edge& edge : edges) {
         const bool was_open = cover <= allowance;
         const bool was_clear = cover == 0;
+        const bool body_was_open = body_cover <= allowance;
         cover += edge.change;
+        body_cover += edge.header ? 0 : edge.change;
+        if (!body_was_open && body_cover <= allowance)
+            body_gap_start = edge.x;
+        else if (body_was_open && body_cover > allowance &&
+                 edge.x - body_gap_start >= settings.column_gap && body_gap_start > left)
+            body_gaps.push_back({body_gap_start, edge.x});
         if (cover == 0) {
             if (header.from != -unbounded && header.to == -unbounded)
                 header.to = edge.x;
@@ -176,6 +193,35 @@ std::vector<double> Passes::column_separators(const Region& region) const {
             separators.push_back(separator_in_gap(gap_start, edge.x, header));
         }
     }
+    // Only where a header line names the sub-column right of the white without crossing it
+    // ("Day  Night", "Day Night"): a head over one column of two-part values ("Phone" over
+    // "555 0101") keeps them together.
+    const double reach = settings.column_text_reach * size_of(region);
+    const auto names_sub_column = [&](const std::vector<Chunk>& line, double from, double to) {
+        const double middle = (from + to) / 2;
+        bool right = false;
+        for (const Chunk& chunk : line) {
+            if (chunk.x0 < middle && chunk.x1 > middle) {
+                // Words parted by a blank in the white: "Day Night".
+                if (chunk.words < 2 || chunk.x0 + chunk.first_word > middle)
+                    return false;
+                right = true;
+            }
+            right = right || (chunk.x0 >= middle && chunk.x0 <= to + reach);
+        }
+        return right;
+    };
+    const auto sub_headed = [&](const Gap& gap) {
+        return std::any_of(
+            multi.begin(), multi.begin() + static_cast<std::ptrdiff_t>(headers),
+            [&](const auto& line) { return names_sub_column(line, gap.from, gap.to); });
+    };
+    for (const Gap& gap : body_gaps)
+        if (std::none_of(separators.begin(), separators.end(),
+                         [&](double x) { return x >= gap.from && x <= gap.to; }) &&
+            sub_headed(gap))
+            separators.push_back((gap.from + gap.to) / 2);
+    std::sort(separators.begin(), separators.end());
     return without_lone_headers(multi, headers, std::move(separators));
 }
 

@@ -83,6 +83,8 @@ struct Passes {
     bool is_justified(const TextLine& line) const;
     // A list's bullet mark: the item after it, however wide the white between, is its cell.
     bool is_bullet_mark(const std::string& text) const;
+    // The cells of a line: words closer than a column gap, unless both are figures (set one
+    // blank apart in a tight or monospaced table, "5,533,012 2,630,829" are two cells).
     std::vector<Chunk> chunks_of(const TextLine& line, double space) const;
     std::vector<Chunk> chunks_within(const Line& line, const Region& region) const;
     double size_of(const Region& region) const;

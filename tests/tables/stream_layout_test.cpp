@@ -283,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
                        {"3", "Replace fan belts", "Done"},
                        {"4", "Test alarms", "Yearly"}}})};
              }},
+        Case{"FiguresOneBlankApartUnderAGroupHeadAreColumnsOfTheirOwn",
+             [](PageDrawing& page) {
+                 // Printed as a typewriter or a report generator does: one blank between the
+                 // sub-columns, the group head centred across both, the totals too wide to
+                 // stay in line.
+                 const std::vector<std::string> lines{
+                     "Plant            Line A",
+                     "           Day       Night                 Total",
+                     "Plant 1    5,533,012 2,630,829         8,163,841",
+                     "Plant 2    1,315,279 9,090,608        10,405,887",
+                     "Plant 3      729,072 1,541,955         2,271,027",
+                     "All        17,577,363 13,262,492      30,839,855"};
+                 double y = 100;
+                 for (const auto& line : lines) {
+                     page.text(50, y, line, 9);
+                     y += 11;
+                 }
+                 return Tables{{{"Plant", "Line A", std::nullopt, ""},
+                                {"", "Day", "Night", "Total"},
+                                {"Plant 1", "5,533,012", "2,630,829", "8,163,841"},
+                                {"Plant 2", "1,315,279", "9,090,608", "10,405,887"},
+                                {"Plant 3", "729,072", "1,541,955", "2,271,027"},
+                                {"All", "17,577,363", "13,262,492", "30,839,855"}}};
+             }},
         Case{"LargerHeaderRowStays",
              [](PageDrawing& page) {
                  page.text(50, 100, "Branch", 11);
