@@ -28,6 +28,7 @@ struct Command {
     QString name;
     QStringList arguments; // in.pdf is the hostile file, copy.pdf a copy of it
     bool takes_pages_apart;
+    bool opened_by_qpdf = true; // not by the page reader, which reads any depth with poppler
 };
 
 const std::vector<Command> commands{
@@ -39,6 +40,7 @@ const std::vector<Command> commands{
     {"watermark", {"in.pdf", "out.pdf", "Draft", "1", "1"}, true},
     {"split", {"in.pdf", "2"}, true},
     {"reduce", {"in.pdf", "out.pdf"}, true},
+    {"tables", {"in.pdf"}, false, false},
 };
 
 class HostileFiles : public testing::TestWithParam<HostileCase> {};
@@ -61,7 +63,7 @@ TEST_P(HostileFiles, EveryCommandEndsWithAResultOrOneLineNeverASignal) {
         const QString err = QString::fromUtf8(program.readAllStandardError());
         SCOPED_TRACE(command.name.toStdString() + ": " + err.toStdString());
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        const bool refused = example.refusal &&
+        const bool refused = example.refusal && command.opened_by_qpdf &&
                              (command.takes_pages_apart || example.kind == HostileKind::page_tree);
         if (refused) {
             EXPECT_EQ(program.exitCode(), 1);
