@@ -115,10 +115,13 @@ void create_frames() {
     extract_table_frame = add_frame(Texts::tr("Extract Tables"));
 }
 
+// Each line is centred across the window and wraps only where the window is too narrow for it
+// (a small screen, a longer translation), so none is cut off.
 void add_footer_line(const QString& text, const QFont& font, const QString& colour) {
     auto* line = make_label(root, text, font, colour);
+    line->setAlignment(Qt::AlignHCenter);
+    line->setWordWrap(true);
     root->layout()->addWidget(line);
-    root->layout()->setAlignment(line, Qt::AlignHCenter);
 }
 
 void create_footer() {

@@ -119,6 +119,17 @@ TEST(WindowTexts, AreTheDocumentedEnglishTexts) {
                            "Split PDF", "Reduce PDF Size", "Extract Tables"}));
 }
 
+// A longer translation wraps instead of widening the window past a 1024 x 768 screen (where it
+// is 1008 wide), which would cut the footer off.
+TEST(WindowTexts, LetTheWindowFitASmallScreenInEveryLanguage) {
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        app::install_translations(QLocale(locale));
+        const fixtures::BuiltWindow window;
+        EXPECT_LE(app::root->minimumSizeHint().width(), 1008) << locale;
+    }
+    app::install_translations(QLocale(QLocale::English));
+}
+
 QProcessEnvironment without_display(const QString& language) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
