@@ -7,7 +7,7 @@
 #include <vector>
 
 // A helper program run as a child process that talks with this one over a two-way stream on its
-// standard input, and is ended from here when it overruns (implemented in
+// standard input, and is ended from here when it overruns (the system's calls in
 // child_process_linux.cpp and child_process_windows.cpp).
 namespace platform {
 

@@ -82,16 +82,6 @@ ChildProcess ChildProcess::start(const std::string& program,
     return ChildProcess(pid, ends[0]);
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : process_(other.process_), stream_(other.stream_) {
-    other.process_ = 0;
-    other.stream_ = -1;
-}
-
-ChildProcess::~ChildProcess() {
-    end();
-}
-
 void ChildProcess::end() {
     if (process_ > 0) {
         kill(static_cast<pid_t>(process_), SIGKILL);

@@ -187,16 +187,6 @@ ChildProcess ChildProcess::start(const std::string& program,
     return ChildProcess(value_of(process.hProcess), value_of(ours));
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : process_(other.process_), stream_(other.stream_) {
-    other.process_ = 0;
-    other.stream_ = -1;
-}
-
-ChildProcess::~ChildProcess() {
-    end();
-}
-
 void ChildProcess::end() {
     if (process_ != 0) {
         TerminateProcess(handle_of(process_), 1);
