@@ -193,10 +193,9 @@ std::vector<double> Passes::column_separators(const Region& region) const {
             separators.push_back(separator_in_gap(gap_start, edge.x, header));
         }
     }
-    // Only where a header line names the sub-column right of the white without crossing it
-    // ("Day  Night", "Day Night"): a head over one column of two-part values ("Phone" over
-    // "555 0101") keeps them together.
-    const double reach = settings.column_text_reach * size_of(region);
+    // Only where a header line names the sub-column right of the white, starting in the white's
+    // right half ("Day  Night", "Day Night"): a head over one column of two-part values ("Phone"
+    // over "555 0101") keeps them together.
     const auto names_sub_column = [&](const std::vector<Chunk>& line, double from, double to) {
         const double middle = (from + to) / 2;
         bool right = false;
@@ -207,7 +206,7 @@ std::vector<double> Passes::column_separators(const Region& region) const {
                     return false;
                 right = true;
             }
-            right = right || (chunk.x0 >= middle && chunk.x0 <= to + reach);
+            right = right || (chunk.x0 >= middle && chunk.x0 <= to);
         }
         return right;
     };
