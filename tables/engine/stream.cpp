@@ -194,21 +194,12 @@ std::vector<double> Passes::column_separators(const Region& region) const {
         }
     }
     // Only where a header line names the sub-column right of the white, starting in the white's
-    // right half ("Day  Night", "Day Night"): a head over one column of two-part values ("Phone"
-    // over "555 0101") keeps them together.
+    // right half ("Day  Night" under "Line A"): a head over one column of two-part values
+    // ("Phone" over "555 0101") keeps them together.
     const auto names_sub_column = [&](const std::vector<Chunk>& line, double from, double to) {
         const double middle = (from + to) / 2;
-        bool right = false;
-        for (const Chunk& chunk : line) {
-            if (chunk.x0 < middle && chunk.x1 > middle) {
-                // Words parted by a blank in the white: "Day Night".
-                if (chunk.words < 2 || chunk.x0 + chunk.first_word > middle)
-                    return false;
-                right = true;
-            }
-            right = right || (chunk.x0 >= middle && chunk.x0 <= to);
-        }
-        return right;
+        return std::any_of(line.begin(), line.end(),
+                           [&](const Chunk& c) { return c.x0 >= middle && c.x0 <= to; });
     };
     const auto sub_headed = [&](const Gap& gap) {
         return std::any_of(
