@@ -911,6 +911,9 @@ void Passes::find_in_region(Region region, const Rulings& rulings,
 }
 
 std::string Passes::where(const Region& region) const {
+    // Trimming may leave a region no line at all.
+    if (region.lines.empty())
+        return "no lines";
     const TextLine& first = *region.lines.front().text;
     return "the " + std::to_string(region.lines.size()) + " lines from (" +
            std::to_string(static_cast<int>(std::max(first.x0, region.left))) + ", " +

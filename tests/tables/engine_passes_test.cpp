@@ -244,6 +244,14 @@ TEST_P(ScriptGlyphs, StayInTheirBaseWord) {
     EXPECT_EQ(words, expected);
 }
 
+// Running text as a region's first line leaves the part above it without any line.
+TEST(StreamRegion, WithoutLinesGivesNoTable) {
+    const tables::engine::stream::Passes passes{settings};
+    std::vector<tables::engine::FoundTable> found;
+    passes.find_in_region({{}, 0, 600}, Rulings{}, found);
+    EXPECT_TRUE(found.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shifts, ScriptGlyphs,
                          testing::Values(ScriptCase{"Raised", 3.2}, ScriptCase{"Lowered", -2},
                                          ScriptCase{"OnTheBaseline", 0}),
