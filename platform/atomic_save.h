@@ -18,8 +18,8 @@ namespace platform {
 // process leaves nothing behind; a named one (by path, or where there is no other) is removed on
 // SIGINT, SIGTERM and SIGHUP. SIGXFSZ is ignored: a file size limit fails the save with "File
 // too large" like any failed write. On any failure the temporary is
-// removed, `path` keeps its old contents, and a std::system_error (platform::SystemFailure) names the
-// cause and the path
+// removed, `path` keeps its old contents, and a std::system_error (platform::SystemFailure) names
+// the cause and the path
 // ("No space left on device: /home/u/a.pdf").
 //
 // The saved file keeps the mode of the file it replaces; a new file gets the mode the user's
