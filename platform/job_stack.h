@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace platform {
@@ -12,5 +13,11 @@ inline constexpr unsigned job_stack_bytes = 512u << 20;
 // Runs `work` on a thread of its own with a stack of job_stack_bytes and waits for it; what
 // `work` throws is thrown on here.
 void run_on_job_stack(const std::function<void()>& work);
+
+// Runs `body`, which throws nothing, on a new thread with a stack of `stack_bytes` and returns
+// once that thread has ended completely, its thread-local data (Qt's among it) released too: a
+// process may end right after. The system's calls live in job_stack_posix.cpp and
+// job_stack_windows.cpp.
+void run_on_own_thread(std::size_t stack_bytes, const std::function<void()>& body);
 
 } // namespace platform
