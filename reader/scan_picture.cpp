@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <stdexcept>
 
 namespace reader {
@@ -104,8 +105,8 @@ Picture straightened(Pix& grey) {
     if (pixFindSkew(black.get(), &angle, &confidence) != 0 || confidence < sure_tilt ||
         std::abs(angle) < least_tilt)
         return Picture(pixClone(&grey));
-    return checked(pixRotate(&grey, static_cast<l_float32>(angle * M_PI / 180), L_ROTATE_AREA_MAP,
-                             L_BRING_IN_WHITE, 0, 0));
+    return checked(pixRotate(&grey, static_cast<l_float32>(angle * std::numbers::pi / 180),
+                             L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, 0, 0));
 }
 
 Picture whitened(Pix& grey) {
