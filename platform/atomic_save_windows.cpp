@@ -164,8 +164,9 @@ class TemporaryFile : public QIODevice {
         write_buffer();
         throw_if_failed();
         if (handle_ == INVALID_HANDLE_VALUE) {
-            handle_ = CreateFileW(native(path_).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+            // DELETE, as make_durable() sets the file's removal mark through this handle.
+            handle_ = CreateFileW(native(path_).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle_ == INVALID_HANDLE_VALUE)
                 fail(GetLastError(), target_);
         }

@@ -3,34 +3,47 @@
 #include "platform/pdf_error.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 
 namespace platform::pdf {
 
 namespace {
 
 struct Watched {
+    std::uint64_t thread;
     std::weak_ptr<QPDF> parser;
     std::weak_ptr<WindowedFileSource> file;
     QString description;
 };
 
-std::vector<Watched>& watched() {
-    thread_local std::vector<Watched> documents;
-    return documents;
+// One list for all threads, each entry marked with the thread that parsed it. Not a thread_local
+// list: MinGW frees a thread_local's storage before its destructor runs at the thread's end, and
+// every Windows job that opened a document crashed there. Serial numbers, unlike thread ids, are
+// never reused, so a new thread never sees what an ended one left.
+std::uint64_t this_thread() {
+    static std::atomic<std::uint64_t> threads_seen{0};
+    thread_local const std::uint64_t serial = ++threads_seen;
+    return serial;
 }
+
+std::mutex watched_guard;
+std::vector<Watched> watched;
 
 } // namespace
 
 void watch_source(const std::shared_ptr<QPDF>& parser,
                   const std::shared_ptr<WindowedFileSource>& file, const QString& description) {
-    auto& documents = watched();
-    std::erase_if(documents, [](const Watched& document) { return document.parser.expired(); });
-    documents.push_back({parser, file, description});
+    const std::lock_guard lock(watched_guard);
+    std::erase_if(watched, [](const Watched& document) { return document.parser.expired(); });
+    watched.push_back({this_thread(), parser, file, description});
 }
 
 SourcesRead::SourcesRead() {
-    for (const Watched& document : watched())
-        if (auto parser = document.parser.lock())
+    const std::lock_guard lock(watched_guard);
+    for (const Watched& document : watched)
+        if (auto parser = document.thread == this_thread() ? document.parser.lock() : nullptr)
             sources_.push_back(
                 {parser, document.file.lock(), document.description, parser->numWarnings()});
 }

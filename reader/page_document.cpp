@@ -13,7 +13,6 @@
 #include <poppler/PDFDoc.h>
 #include <poppler/UnicodeMapFuncs.h>
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -361,8 +360,8 @@ PageDocument::~PageDocument() = default;
 PageDocument PageDocument::open(const QString& path, const QString& languages) {
     initialise_poppler();
     platform::check_readable(path);
-    auto document = std::make_unique<PDFDoc>(
-        std::make_unique<GooString>(QFile::encodeName(path).toStdString()));
+    // Poppler takes UTF-8 names on every system (on Windows it widens them itself).
+    auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.toStdString()));
     if (!document->isOk()) {
         const bool locked = document->getErrorCode() == errEncrypted;
         throw std::runtime_error(platform::open_failure_text(

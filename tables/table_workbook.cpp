@@ -4,7 +4,6 @@
 #include "platform/workbook_module.h"
 #include "tables/engine/bidi.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace tables {
@@ -152,7 +151,8 @@ void write_table_workbook(const QString& path, const std::vector<engine::Table>&
         sheets.push_back(table_sheet("Table " + std::to_string(t + 1), tables[t]));
     const auto& module = platform::workbook::workbook_module();
     platform::save_atomically_via_path(path, [&](const QString& temporary) {
-        module.write_workbook(QFile::encodeName(temporary).toStdString(), sheets);
+        // The library takes UTF-8 names on every system (on Windows it widens them itself).
+        module.write_workbook(temporary.toStdString(), sheets);
     });
 }
 
