@@ -19,9 +19,10 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class SiblingOutputPath : public testing::TestWithParam<Case> {};
 
+// Shown to the user, so in the system's own separators.
 TEST_P(SiblingOutputPath, LiesBesideTheSource) {
     EXPECT_EQ(app::sibling_output_path(GetParam().source, "_Encrypted.pdf"),
-              QString(GetParam().expected));
+              QDir::toNativeSeparators(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiblingOutputPath,
@@ -40,12 +41,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SiblingOutputPath,
 class UserOutputFolder : public testing::Test {
   protected:
     void SetUp() override {
+#ifndef Q_OS_LINUX
+        GTEST_SKIP() << "the desktop's user folders of xdg-user-dirs are Linux's";
+#endif
         saved_home_ = qgetenv("HOME");
         saved_config_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home_.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
+        if (saved_home_.isNull())
+            return;
         qputenv("HOME", saved_home_);
         if (!saved_config_.isNull())
             qputenv("XDG_CONFIG_HOME", saved_config_);
@@ -99,7 +105,7 @@ TEST(GivenOrOwn, TheGivenPathWinsAndTheOwnNameIsMadeOnlyWithoutOne) {
     EXPECT_EQ(app::given_or_own("", own), QString("own.pdf"));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(app::given_or_sibling("", "/docs/a.pdf", "_Updated.pdf"),
-              QString("/docs/a_Updated.pdf"));
+              QDir::toNativeSeparators("/docs/a_Updated.pdf"));
     EXPECT_EQ(app::given_or_sibling("out.pdf", "/docs/a.pdf", "_Updated.pdf"), QString("out.pdf"));
 }
 

@@ -31,23 +31,36 @@ struct Outcome {
     QString err;
 };
 
+// What the program printed, its lines ended as on Linux: Windows' text mode ends them with "\r\n".
+QString printed(const QByteArray& output) {
+    return QString::fromUtf8(output).replace("\r\n", "\n");
+}
+
 Outcome run(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess program;
     program.start(GLORVANE_CLI, arguments);
     program.write(input);
     program.closeWriteChannel();
     EXPECT_TRUE(program.waitForFinished(120000));
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return {program.exitCode(), printed(program.readAllStandardOutput()),
+            printed(program.readAllStandardError())};
 }
+
+// Redirections and pipes as a POSIX shell writes them; Windows has none.
+constexpr bool posix_shell =
+#ifdef Q_OS_WIN
+    false;
+#else
+    true;
+#endif
 
 // For redirections the program itself cannot ask for.
 Outcome run_in_shell(const QString& command) {
     QProcess shell;
     shell.start("/bin/sh", {"-c", command});
     EXPECT_TRUE(shell.waitForFinished(120000));
-    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
-            QString::fromUtf8(shell.readAllStandardError())};
+    return {shell.exitCode(), printed(shell.readAllStandardOutput()),
+            printed(shell.readAllStandardError())};
 }
 
 // Job failures read as usage errors do: the program's name first.
@@ -60,8 +73,8 @@ Outcome run_in_language(const QString& language, const QStringList& arguments) {
     program.setProcessEnvironment(environment);
     program.start(GLORVANE_CLI, arguments);
     EXPECT_TRUE(program.waitForFinished(120000));
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return {program.exitCode(), printed(program.readAllStandardOutput()),
+            printed(program.readAllStandardError())};
 }
 
 void expect_one_line_failure(const Outcome& outcome, const QString& line) {
@@ -199,7 +212,8 @@ TEST_F(CommandLineFiles, ReplaceSavesTheUntouchedCopyFirstAndNeverRewritesWithou
     ASSERT_TRUE(QDir().mkdir(path("base_original.pdf"))); // no copy can be saved there
     const Outcome refused = run(replace);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.contains(path("base_original.pdf"))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QDir::toNativeSeparators(path("base_original.pdf"))))
+        << refused.err.toStdString();
     EXPECT_EQ(fixtures::read_file(base), before);
 
     ASSERT_TRUE(QDir().rmdir(path("base_original.pdf")));
@@ -241,7 +255,12 @@ TEST_P(OutputOverInputs, IsRefusedAsAUsageErrorAndNothingIsWritten) {
         output = path("link.pdf");
         std::filesystem::create_hard_link(input.toStdString(), output.toStdString());
     } else if (param.way == OutputOverInput::symbolic_link) {
-        ASSERT_TRUE(QFile::link(input, output = path("symlink.pdf")));
+        // A true link: on Windows QFile::link makes a shortcut, a file of its own.
+        std::error_code refused;
+        std::filesystem::create_symlink(input.toStdString(),
+                                        (output = path("symlink.pdf")).toStdString(), refused);
+        if (refused)
+            GTEST_SKIP() << "symbolic links need a right this account lacks";
     }
     const std::string before = fixtures::read_file(input);
     QStringList words;
@@ -372,6 +391,8 @@ class PasswordSources : public CommandLineFiles, public testing::WithParamInterf
 };
 
 TEST_P(PasswordSources, EncryptAndDecryptWithThePasswordNeverShown) {
+    if (GetParam().way == PasswordWay::descriptor && !posix_shell)
+        GTEST_SKIP() << "no POSIX shell to open descriptor 3";
     const QByteArray password = "s3cret pass";
     const Outcome encrypt =
         with_password("encrypt", pdf("in.pdf", 2), path("locked.pdf"), password);
@@ -404,6 +425,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, PasswordSources,
 
 // Protection counts a password's first 127 bytes: an endless line is read no further than that.
 TEST_F(CommandLineFiles, AnEndlessPasswordLineIsReadOnlyAsFarAsItCounts) {
+    if (!posix_shell)
+        GTEST_SKIP() << "no POSIX shell to pipe an endless line";
     const QString in = pdf("in.pdf", 2);
     const Outcome endless = run_in_shell(QString("tr '\\0' a </dev/zero | '%1' encrypt '%2' '%3'")
                                              .arg(GLORVANE_CLI, in, path("locked.pdf")));
@@ -420,10 +443,13 @@ TEST_F(CommandLineFiles, AnEndlessPasswordLineIsReadOnlyAsFarAsItCounts) {
 }
 
 TEST_F(CommandLineFiles, AnUnreadablePasswordSourceIsAFailureNamingIt) {
+    // The system's own words for the missing file ("No such file or directory" on Linux).
+    QFile absent(path("absent-key"));
+    ASSERT_FALSE(absent.open(QIODevice::ReadOnly));
     expect_one_line_failure(
         run({"encrypt", "--password-file", path("absent-key"), pdf("in.pdf", 1), path("o.pdf")}),
-        "Cannot read the password from the file " + path("absent-key") +
-            ": No such file or directory");
+        "Cannot read the password from the file " + path("absent-key") + ": " +
+            absent.errorString());
     const Outcome closed = run({"encrypt", "--password-fd", "9", path("in.pdf"), path("o.pdf")});
     expect_one_line_failure(closed,
                             "Cannot read the password from file descriptor 9: Bad file descriptor");

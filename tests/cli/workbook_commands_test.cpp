@@ -88,7 +88,9 @@ TEST_P(WithoutUsableModule, WorkbookCommandsFailWithOneLineAndOtherCommandsWork)
     EXPECT_TRUE(
         batch.err.startsWith(QString("glorvane: Failed to read Excel file: ") + GetParam().failure))
         << batch.err.toStdString();
-    EXPECT_TRUE(batch.err.contains(module)) << batch.err.toStdString();
+    // Windows' own reason for an unloadable library names it in its separators.
+    EXPECT_TRUE(batch.err.contains(module) || batch.err.contains(QDir::toNativeSeparators(module)))
+        << batch.err.toStdString();
     EXPECT_EQ(batch.err.count('\n'), 1) << batch.err.toStdString();
     EXPECT_EQ(fixtures::read_file(path("batch.xlsx")), workbook);
     EXPECT_TRUE(QDir(path("out")).entryList(QDir::Files).isEmpty());
