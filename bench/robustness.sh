@@ -6,7 +6,8 @@
 # such as a temporary, in its folder) and long refusals (status 1 with more than one line); with
 # the highest peak memory (GNU time) of any run of the operation.
 # Each run works on a copy of the PDF in a scratch folder, so the folder is only read.
-# Usage: bench/robustness.sh FOLDER [SECONDS] [MEGABYTES]   (DRIVER=path picks another pdfdriver)
+# Usage: bench/robustness.sh FOLDER [SECONDS] [MEGABYTES]   (DRIVER=path picks another pdfdriver;
+# OPERATIONS="merge split" runs only those, to go on with a long run where it stopped)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:?usage: bench/robustness.sh FOLDER [SECONDS] [MEGABYTES]}
@@ -16,7 +17,7 @@ driver=${DRIVER:-$top/build/bench/pdfdriver}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-operations=(encrypt decrypt watermark merge delete replace split reduce tables tables-csv)
+read -r -a operations <<<"${OPERATIONS:-encrypt decrypt watermark merge delete replace split reduce tables tables-csv}"
 
 # The driver's arguments for one operation on in.pdf in the scratch folder.
 arguments() {

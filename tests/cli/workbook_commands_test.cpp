@@ -24,6 +24,13 @@ struct Outcome {
 
 Outcome run(const QString& program, const QStringList& arguments) {
     QProcess process;
+#ifdef Q_OS_WIN
+    // A copy of the program elsewhere finds its DLLs where the built one lies, as through PATH.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", QDir::toNativeSeparators(QFileInfo(GLORVANE_CLI).path()) + ";" +
+                                   environment.value("PATH"));
+    process.setProcessEnvironment(environment);
+#endif
     process.start(program, arguments);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000));
