@@ -96,7 +96,8 @@ std::vector<Command> split_commands() {
              "Writes OUT: IN with its page content streams compressed. --images chooses what\n"
              "happens to the pictures: lossless (the default) keeps them as they are; print\n"
              "brings those drawn above 300 ppi down to 300 with high JPEG quality; email down\n"
-             "to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);\n"
+             "to 150 ppi with lower quality, and scanned pages to 200 ppi, at which text\n"
+             "recognition still reads them. One-bit scans are coded losslessly (CCITT G4);\n"
              "everything else in the document stays as it is."),
          .example = "glorvane reduce scan.pdf scan_reduced.pdf --images email",
          .argument_count_min = 2,

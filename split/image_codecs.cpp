@@ -8,8 +8,8 @@ std::optional<Pixels> decode_jpeg(const std::string& jpeg) {
     return picture_module().decode_jpeg(jpeg);
 }
 
-std::string encode_jpeg(const Pixels& pixels, int quality, bool subsampled_colour) {
-    return picture_module().encode_jpeg(pixels, quality, subsampled_colour);
+std::string encode_jpeg(const Pixels& pixels, const JpegCoding& coding) {
+    return picture_module().encode_jpeg(pixels, coding);
 }
 
 std::string encode_g4(const std::string& rows, int width, int height) {

@@ -13,7 +13,7 @@ namespace split {
 // as it is.
 std::optional<Pixels> decode_jpeg(const std::string& jpeg);
 
-std::string encode_jpeg(const Pixels& pixels, int quality, bool subsampled_colour);
+std::string encode_jpeg(const Pixels& pixels, const JpegCoding& coding);
 
 // One-bit rows as a PDF image holds them (each row padded to a whole byte) coded as CCITT
 // Group 4, lossless, to be read with /K -1 and /BlackIs1 false: 0 bits stay 0 bits.

@@ -12,6 +12,13 @@ struct Pixels {
     std::string samples;
 };
 
+// How pixels are coded as JPEG.
+struct JpegCoding {
+    int quality = 95;               // 1 to 100
+    bool subsampled_colour = false; // colour at half resolution (4:2:0)
+    bool progressive = false;       // about a tenth fewer bytes, half again the coding time
+};
+
 // `from` brought down to `width` x `height` (no larger than it is) by area averaging: each new
 // pixel is the mean of the old pixels it covers, in proportion to how much of each it covers.
 // Dropping pixels instead would break thin strokes of scanned text.

@@ -15,11 +15,18 @@ enum class ImagePreset {
 // The command line's words for the presets: "lossless", "print", "email".
 std::optional<ImagePreset> image_preset_named(std::string_view name);
 
+// How far one kind of picture comes down.
+struct Sampling {
+    double ppi;             // pixels per inch kept at the largest size a page draws a picture
+    double resample_factor; // pictures are resampled only above ppi times this
+    int jpeg_quality;       // 1 to 100, for a picture brought down to ppi
+};
+
 // What a lossy preset aims at.
 struct ImageTargets {
-    double ppi;              // pixels per inch kept at the largest size a page draws a picture
-    double resample_factor;  // pictures are resampled only above ppi times this
-    int jpeg_quality;        // 1 to 100
+    Sampling pictures;
+    Sampling scans;          // pictures a page draws over half its area or more
+    int kept_size_quality;   // JPEG quality of a picture recoded at its own size
     bool subsampled_colour;  // JPEG colour at half resolution (4:2:0)
     bool recode_unresampled; // losslessly coded pictures kept at their size become JPEG too
 };

@@ -24,7 +24,7 @@ std::optional<Pixels> pixels_of(const ImageJob& job) {
 
 } // namespace
 
-int kept_pixels(int pixels, double points, const ImageTargets& targets) {
+int kept_pixels(int pixels, double points, const Sampling& targets) {
     const double needed = points / 72.0 * targets.ppi;
     if (pixels <= needed * targets.resample_factor)
         return pixels;
@@ -47,9 +47,13 @@ std::optional<RecodedImage> recode(const ImageJob& job, const ImageTargets& targ
         pixels = grey_of(*pixels);
     if (resampling)
         pixels = resampled(*pixels, job.kept_width, job.kept_height);
-    return smaller({RecodedImage::Coding::dct,
-                    encode_jpeg(*pixels, targets.jpeg_quality, targets.subsampled_colour),
-                    pixels->width, pixels->height, pixels->components},
+    // Progressive coding saves bytes where coding is a small part of the time: for a resampled
+    // picture (decoding and averaging its larger source take most), not one kept at its size.
+    const JpegCoding coding{.quality = job.jpeg_quality,
+                            .subsampled_colour = targets.subsampled_colour,
+                            .progressive = resampling};
+    return smaller({RecodedImage::Coding::dct, encode_jpeg(*pixels, coding), pixels->width,
+                    pixels->height, pixels->components},
                    job);
 }
 

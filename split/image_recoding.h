@@ -25,6 +25,7 @@ struct ImageJob {
     int kept_width = 0; // what its largest drawing needs; its own size when it needs it all
     int kept_height = 0;
     bool may_turn_grey = false;   // DeviceRGB where another colour space is allowed
+    int jpeg_quality = 0;         // when coded as JPEG
     std::size_t coded_length = 0; // the bytes the picture takes now
 };
 
@@ -39,7 +40,7 @@ struct RecodedImage {
 
 // The pixels a picture of `pixels` along an axis keeps when drawn across `points` at most:
 // all of them unless it has more than the targets allow.
-int kept_pixels(int pixels, double points, const ImageTargets& targets);
+int kept_pixels(int pixels, double points, const Sampling& targets);
 
 // The picture recoded for `targets`, or nothing when the result would not be smaller or the
 // picture cannot be read. One-bit pictures are coded losslessly (Group 4) and never resampled.

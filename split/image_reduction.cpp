@@ -113,8 +113,11 @@ std::optional<ImageJob> read_job(Candidate candidate, const ImageTargets& target
         job.components = colour.components;
         job.may_turn_grey =
             colour.device_rgb && !colour_spaces_kept && !dictionary.hasKey("/Decode");
-        job.kept_width = kept_pixels(job.width, candidate.drawn.width, targets);
-        job.kept_height = kept_pixels(job.height, candidate.drawn.height, targets);
+        const Sampling& sampling = candidate.drawn.fills_a_page ? targets.scans : targets.pictures;
+        job.kept_width = kept_pixels(job.width, candidate.drawn.width, sampling);
+        job.kept_height = kept_pixels(job.height, candidate.drawn.height, sampling);
+        const bool resampled = job.kept_width < job.width || job.kept_height < job.height;
+        job.jpeg_quality = resampled ? sampling.jpeg_quality : targets.kept_size_quality;
         if (jpeg) {
             // Parameters of a JPEG (a colour transform) would change what its samples mean.
             if (filters.size() != 1 || has_parameters(dictionary))

@@ -48,6 +48,8 @@ class UseFinder {
     void walk_content(QPDFObjectHandle content, QPDFObjectHandle resources, const QPDFMatrix& start,
                       int depth);
     void walk_annotations(QPDFPageObjectHelper& page, const QPDFMatrix& page_space);
+    // The area, in the page space, of the page walked next.
+    void start_page(double area) { page_area_ = area; }
 
     // Every image `resources` can reach: it stays as it is.
     void keep_all_in(QPDFObjectHandle resources, int depth);
@@ -60,6 +62,7 @@ class UseFinder {
 
     ImageUses& uses_;
     std::set<QPDFObjGen> kept_walked_;
+    double page_area_ = 0;
 };
 
 // Follows one content stream's graphics state far enough to know the matrix at each Do.
@@ -108,6 +111,8 @@ void UseFinder::note_drawn(QPDFObjectHandle image, const QPDFMatrix& ctm) {
     auto& size = uses_.drawn[image.getObjGen()];
     size.width = std::max(size.width, std::hypot(ctm.a, ctm.b));
     size.height = std::max(size.height, std::hypot(ctm.c, ctm.d));
+    if (std::abs(ctm.a * ctm.d - ctm.b * ctm.c) >= page_area_ / 2)
+        size.fills_a_page = true;
     auto dictionary = image.getDict();
     for (const char* key : {"/SMask", "/Mask"})
         if (dictionary.getKey(key).isStream())
@@ -225,6 +230,9 @@ ImageUses find_image_uses(const std::vector<QPDFPageObjectHelper>& pages) {
         auto unit = dictionary.getKey("/UserUnit");
         const double user_unit = unit.isNumber() ? unit.getNumericValue() : 1.0;
         const QPDFMatrix page_space(user_unit, 0, 0, user_unit, 0, 0);
+        const auto box = page.getCropBox().getArrayAsRectangle();
+        finder.start_page(std::abs((box.urx - box.llx) * (box.ury - box.lly)) * user_unit *
+                          user_unit);
         finder.walk_content(dictionary.getKey("/Contents"), page.getAttribute("/Resources", false),
                             page_space, 0);
         finder.walk_annotations(page, page_space);

@@ -15,6 +15,9 @@ namespace split {
 struct DrawnSize {
     double width = 0;
     double height = 0;
+    // Some page draws it over half its area or more: a scanned page, whose text a reader may
+    // have to recognise.
+    bool fills_a_page = false;
 };
 
 struct ImageUses {

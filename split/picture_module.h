@@ -13,7 +13,7 @@ namespace split {
 // What the module does; see the functions of the same names in split/image_codecs.h.
 struct PictureModule {
     std::optional<Pixels> (*decode_jpeg)(const std::string& jpeg);
-    std::string (*encode_jpeg)(const Pixels& pixels, int quality, bool subsampled_colour);
+    std::string (*encode_jpeg)(const Pixels& pixels, const JpegCoding& coding);
     std::string (*encode_g4)(const std::string& rows, int width, int height);
 };
 

@@ -911,13 +911,14 @@ keine FARBE stempeln grau.</translation>
         <source>Writes OUT: IN with its page content streams compressed. --images chooses what
 happens to the pictures: lossless (the default) keeps them as they are; print
 brings those drawn above 300 ppi down to 300 with high JPEG quality; email down
-to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);
+to 150 ppi with lower quality, and scanned pages to 200 ppi, at which text
+recognition still reads them. One-bit scans are coded losslessly (CCITT G4);
 everything else in the document stays as it is.</source>
         <translation>Schreibt OUT: IN mit komprimierten Seiteninhalten. --images wählt, was mit den Bildern
 geschieht: lossless (Vorgabe) lässt sie, wie sie sind; print bringt die über 300 ppi
-gezeichneten auf 300 mit hoher JPEG-Qualität; email auf 150 ppi mit geringerer Qualität.
-Einfarbige Scans werden verlustfrei codiert (CCITT G4); alles andere im Dokument bleibt,
-wie es ist.</translation>
+gezeichneten auf 300 mit hoher JPEG-Qualität; email auf 150 ppi mit geringerer Qualität,
+gescannte Seiten auf 200 ppi, bei denen die Texterkennung sie noch liest. Einfarbige
+Scans werden verlustfrei codiert (CCITT G4); alles andere im Dokument bleibt, wie es ist.</translation>
     </message>
 </context>
 </TS>

@@ -910,13 +910,15 @@ COULEUR, tamponne en gris.</translation>
         <source>Writes OUT: IN with its page content streams compressed. --images chooses what
 happens to the pictures: lossless (the default) keeps them as they are; print
 brings those drawn above 300 ppi down to 300 with high JPEG quality; email down
-to 150 ppi with lower quality. One-bit scans are coded losslessly (CCITT G4);
+to 150 ppi with lower quality, and scanned pages to 200 ppi, at which text
+recognition still reads them. One-bit scans are coded losslessly (CCITT G4);
 everything else in the document stays as it is.</source>
         <translation>Écrit OUT : IN avec le contenu de ses pages compressé. --images choisit ce que deviennent
 les images : lossless (par défaut) les garde telles quelles ; print ramène celles dessinées
 au-delà de 300 ppi à 300 avec une haute qualité JPEG ; email à 150 ppi avec une qualité
-moindre. Les numérisations en un bit sont codées sans perte (CCITT G4) ; tout le reste du
-document reste tel quel.</translation>
+moindre, et les pages numérisées à 200 ppi, où la reconnaissance de texte les lit encore.
+Les numérisations en un bit sont codées sans perte (CCITT G4) ; tout le reste du document
+reste tel quel.</translation>
     </message>
 </context>
 </TS>

@@ -121,17 +121,20 @@ std::optional<Pixels> decode_jpeg(const std::string& jpeg) {
     return pixels;
 }
 
-std::string encode_jpeg(const Pixels& pixels, int quality, bool subsampled_colour) {
+std::string encode_jpeg(const Pixels& pixels, const JpegCoding& coding) {
     TurboJpeg encoder(tjInitCompress());
     if (!encoder)
         throw std::runtime_error(tjGetErrorStr2(nullptr));
     const bool grey = pixels.components == 1;
-    const int subsampling = grey ? TJSAMP_GRAY : subsampled_colour ? TJSAMP_420 : TJSAMP_444;
+    const int subsampling = grey ? TJSAMP_GRAY : coding.subsampled_colour ? TJSAMP_420 : TJSAMP_444;
+    // Progressive coding, with tables made for the picture, is read by every reader since
+    // PDF 1.3.
+    const int flags = TJFLAG_ACCURATEDCT | (coding.progressive ? TJFLAG_PROGRESSIVE : 0);
     unsigned char* coded = nullptr;
     unsigned long coded_size = 0;
     if (tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(pixels.samples.data()),
                     pixels.width, 0, pixels.height, grey ? TJPF_GRAY : TJPF_RGB, &coded,
-                    &coded_size, subsampling, quality, TJFLAG_ACCURATEDCT) != 0) {
+                    &coded_size, subsampling, coding.quality, flags) != 0) {
         tjFree(coded);
         throw std::runtime_error(tjGetErrorStr2(encoder.get()));
     }

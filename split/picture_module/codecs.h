@@ -11,7 +11,7 @@ namespace split::codecs {
 
 std::optional<Pixels> decode_jpeg(const std::string& jpeg);
 
-std::string encode_jpeg(const Pixels& pixels, int quality, bool subsampled_colour);
+std::string encode_jpeg(const Pixels& pixels, const JpegCoding& coding);
 
 std::string encode_g4(const std::string& rows, int width, int height);
 

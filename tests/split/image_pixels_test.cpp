@@ -98,7 +98,8 @@ class KeptPixels : public testing::TestWithParam<KeptCase> {};
 
 TEST_P(KeptPixels, FollowTheLargestDrawing) {
     const auto& c = GetParam();
-    EXPECT_EQ(split::kept_pixels(c.pixels, c.points, split::image_targets(c.preset)), c.kept);
+    EXPECT_EQ(split::kept_pixels(c.pixels, c.points, split::image_targets(c.preset).pictures),
+              c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

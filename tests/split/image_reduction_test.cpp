@@ -46,6 +46,11 @@ std::string drawn_across(double points) {
     return "q " + std::to_string(points) + " 0 0 " + std::to_string(points) + " 0 0 cm /Im1 Do Q";
 }
 
+// Makes `page` four inches square.
+void on_small_page(QPDFObjectHandle page) {
+    page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 288 288]"));
+}
+
 struct DrawnCase {
     const char* name;
     ImagePreset preset;
@@ -86,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                       d.page(drawn_across(144), split_test::drawing(image));
                   },
                   0, 300},
+        // A scanned page, the picture over half of it or more, keeps 200 ppi for the recogniser.
+        DrawnCase{"FillingThePageEmail", ImagePreset::email,
+                  [](PictureDocument& d, QPDFObjectHandle image) {
+                      on_small_page(d.page(drawn_across(288), split_test::drawing(image)));
+                  },
+                  0, 800},
+        DrawnCase{"JustUnderHalfThePageEmail", ImagePreset::email,
+                  [](PictureDocument& d, QPDFObjectHandle image) {
+                      on_small_page(d.page(drawn_across(200), split_test::drawing(image)));
+                  },
+                  0, 417},
         DrawnCase{"TwiceKeepsTheLarger", ImagePreset::email,
                   [](PictureDocument& d, QPDFObjectHandle image) {
                       d.page(drawn_across(144), split_test::drawing(image));

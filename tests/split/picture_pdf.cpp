@@ -77,7 +77,7 @@ QPDFObjectHandle PictureDocument::image(const Picture& picture) {
     auto filter = QPDFObjectHandle::newNull();
     if (picture.jpeg) {
         data = split::encode_jpeg(
-            {picture.width, picture.height, picture.components, picture.samples}, 95, false);
+            {picture.width, picture.height, picture.components, picture.samples}, {});
         filter = QPDFObjectHandle::newName("/DCTDecode");
     }
     auto image = QPDFObjectHandle::newStream(&pdf_, data);
