@@ -31,7 +31,7 @@ arguments() {
     split) echo "split in.pdf 2" ;;
     reduce) echo "reduce in.pdf out.pdf" ;;
     tables) echo "tables in.pdf all" ;;
-    tables-csv) echo "tables-csv in.pdf out.csv all" ;;
+    tables-csv) echo "tables-csv in.pdf out.csv 1" ;;
   esac
 }
 

@@ -3,6 +3,8 @@
 #include "app/handlers.h"
 #include "app/long_job.h"
 #include "app/outcome_display.h"
+#include "platform/pdf_document.h"
+#include "tests/support/pdf_fixtures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -145,6 +148,27 @@ TEST(LongJob, TheWindowTakesNoInputWhileAJobRunsAndAllAfterwards) {
     shown.use_it();
     EXPECT_EQ(shown.runs, 2);
     EXPECT_EQ(shown.tabs->currentIndex(), 1);
+}
+
+// Opening a damaged file repairs it inside one long call of the library (seconds on a large
+// file): Cancel is heard at the next read within it, not after it.
+TEST(LongJob, CancelIsHeardInsideTheOpeningOfADamagedFile) {
+    app::seam::Script script;
+    script.on_progress = [](const QString&, qint64, qint64) { return true; };
+    QTemporaryDir folder;
+    std::string damaged = fixtures::labelled_pdf(3);
+    damaged.replace(damaged.rfind("startxref"), 9, "startxreF");
+    fixtures::write_file(folder.filePath("damaged.pdf"), damaged);
+    bool opened = false;
+    EXPECT_THROW(app::run_long_job("Merge PDFs",
+                                   [&](const platform::Progress& progress) {
+                                       progress.report("Opening", 0, 1);
+                                       platform::pdf::Document::open(
+                                           folder.filePath("damaged.pdf"));
+                                       opened = true;
+                                   }),
+                 platform::Cancelled);
+    EXPECT_FALSE(opened);
 }
 
 QProgressDialog* progress_window() {
