@@ -1,14 +1,21 @@
+#include "reader/scanned_pages.h"
 #include "tables/engine/extractors.h"
 #include "tests/support/pdf_fixtures.h"
 #include "tests/support/scanned_pdf.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -139,5 +146,25 @@ INSTANTIATE_TEST_SUITE_P(Scans, ScannedTables,
                                          ScannedCase{"UnruledShadedRows", &prices, false, true},
                                          ScannedCase{"RuledLoneFigures", &numbered, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Leptonica reports its own failures on standard error, where they would come before the one line
+// a refusal is; the library that reads scanned pages keeps it quiet from its start.
+TEST(ScannedPagesLibrary, KeepsLeptonicaOffStandardError) {
+    const QString languages = "eng";
+    const std::unique_ptr<reader::ScannedPages> pages(glorvane_scanned_pages(&languages));
+    QTemporaryDir folder;
+    const QString captured = folder.filePath("stderr");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int capture = open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(capture, 0);
+    dup2(capture, STDERR_FILENO);
+    EXPECT_EQ(pixCreate(0, 0, 8), nullptr); // a failure Leptonica would report
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(capture);
+    EXPECT_EQ(QFileInfo(captured).size(), 0);
+}
 
 } // namespace
