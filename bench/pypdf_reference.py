@@ -68,7 +68,12 @@ def ranges(source, *bounds):
 def encrypt(source, out):
     password = sys.stdin.readline().rstrip("\n")
     writer = PdfWriter()
-    writer.clone_document_from_reader(PdfReader(source))
+    reader = PdfReader(source)
+    # pypdf 3.4 cannot clone a document without an /Info dictionary; then its pages are taken.
+    if "/Info" in reader.trailer:
+        writer.clone_document_from_reader(reader)
+    else:
+        writer.append(reader)
     writer.encrypt(password, use_128bit=True)
     writer.write(out)
 
