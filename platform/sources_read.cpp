@@ -41,11 +41,15 @@ void watch_source(const std::shared_ptr<QPDF>& parser,
 }
 
 SourcesRead::SourcesRead() {
+    const std::uint64_t thread = this_thread();
     const std::lock_guard lock(watched_guard);
-    for (const Watched& document : watched)
-        if (auto parser = document.thread == this_thread() ? document.parser.lock() : nullptr)
+    for (const Watched& document : watched) {
+        if (document.thread != thread)
+            continue;
+        if (auto parser = document.parser.lock())
             sources_.push_back(
                 {parser, document.file.lock(), document.description, parser->numWarnings()});
+    }
 }
 
 void SourcesRead::throw_if_changed() const {
